@@ -7,12 +7,14 @@
 #include "login/login_mgr.h"
 #include "protocol/activity/activity.pb.h"
 #include "protocol/activity/grade.pb.h"
+#include "protocol/battle/cross_player.pb.h"
 #include "protocol/battle/cross_pvp_league.pb.h"
 #include "protocol/battle/fight_finished.pb.h"
 #include "protocol/battle/fight_reward.pb.h"
 #include "protocol/pets/pet_collection.pb.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "pvp/cross_league/cross_pvp_league_mgr.h"
+#include "pvp/cross_league/cross_serv_pvp_rank_ui.h"
 #include "pvp/cross_league/cross_serv_pvp_result_ui.h"
 #include "pvp/cross_league/cross_serv_pvp_ui.h"
 #include "pvp/cross_league/cross_serv_reward_windows.h"
@@ -152,6 +154,25 @@ protected:
         MSG::MsgActivityInfoRes list;
         list.msgAtyInfos.push_back(activity);
         Receive(MSG_ACTIVITY_INFO_RES, list);
+    }
+
+    /// The league's main rank list, a trainer at each of these places.
+    void ReceiveRanks(std::initializer_list<std::uint32_t> places) {
+        MSG::MsgCrossPvpLeagueRankRes reply;
+        reply.crossFightType = 1;
+        for (const std::uint32_t place : places) {
+            const auto row = MakeRef<MSG::MsgCrossServerRankPlayerInfo>();
+            row->rankIndex = place;
+            row->pvpPoint = 2000 - place;
+            row->serverPlayerInfo = MakeRef<MSG::MsgCrossServerPlayerInfo>();
+            row->serverPlayerInfo->playerId = 500 + place;
+            row->serverPlayerInfo->name = Format("Trainer {0}", place);
+            row->serverPlayerInfo->lv = 30 + place;
+            row->serverPlayerInfo->headImage = place % 4 + 1;
+            reply.rankPlayerInfo.push_back(row);
+        }
+        Receive(MSG_CROSSPVPLEAGUE_RANK_RES, reply);
+        Settle();
     }
 
     static int ActiveChildren(Handle<Node> parent) {
@@ -314,6 +335,23 @@ TEST_F(CrossLeagueWindows, RewardRowsShowSixRewardsAtMostAndHideTheRowsPastTheLi
     EXPECT_EQ(ActiveChildren(rows), 1);
 }
 
+TEST_F(CrossLeagueWindows, TheRankWindowKeepsARowForEachPlaceOfTheLatestList) {
+    ReceiveRanks({4, 0, 2, 5});
+    Show<CrossServPvpRankUI>();
+    const Handle<Node> rows = Find("CrossServPvpRankUI/RankScrollView/Grid");
+    ASSERT_EQ(ActiveChildren(rows), 4);
+    EXPECT_EQ(rows->Get<Label>("1004/RankContainer/OtherContainer/RankLabel")->Text(), "4");
+    EXPECT_TRUE(rows->Find("1002/RankContainer/Top3Container/RankSprite2")->ActiveInHierarchy());
+    // Rank 0 stands on the podium with no medal.
+    EXPECT_TRUE(rows->Find("1000/RankContainer/Top3Container")->ActiveSelf());
+    EXPECT_EQ(ActiveChildren(rows->Find("1000/RankContainer/Top3Container")), 0);
+
+    ReceiveRanks({2, 5});
+    EXPECT_EQ(ActiveChildren(rows), 2);
+    EXPECT_FALSE(rows->Find("1004"));
+    EXPECT_EQ(rows->Get<Label>("1005/NameLabel")->Text(), "Trainer 5");
+}
+
 TEST_F(CrossLeagueWindowsGallery, Windows) {
     SyncInfo(4);
     SyncGrade(640, 3);
@@ -335,6 +373,11 @@ TEST_F(CrossLeagueWindowsGallery, Windows) {
     Show<CrossServPvpRewardUI>();
     ShotAtEveryShape("cross_league_rewards");
     CrossServPvpRewardUI::Instance().SetVisible(false);
+    Settle();
+    ReceiveRanks({1, 2, 3, 4, 5, 6, 7});
+    Show<CrossServPvpRankUI>();
+    ShotAtEveryShape("cross_league_ranks");
+    CrossServPvpRankUI::Instance().SetVisible(false);
     Settle();
     ShowResult(true);
     ShotAtEveryShape("cross_league_result");

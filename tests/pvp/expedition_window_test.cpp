@@ -259,7 +259,8 @@ TEST_F(ExpeditionWindow, TheAwardPageListsExperienceGoldDiamondsAndItemsInThatOr
     EXPECT_FALSE(IsShown("TrainChallengeUI/BgContainer/BackButton1"));
     Tap(page + "BgContainer/CloseButton");
     Settle();
-    EXPECT_FALSE(TrainChallengeUI::Instance().IsVisible()) << "alone, its page was all it showed";
+    EXPECT_FALSE(IsShown(page + "NewScrollView/Grid"));
+    EXPECT_TRUE(TrainChallengeUI::Instance().IsVisible()) << "alone too, only the page closes";
     EXPECT_EQ(test::ExpectError("lists 2 items but only 1 counts"), 1);
 }
 

@@ -5,7 +5,7 @@
 #include "pvp/cross_league/cross_pvp_league_mgr.h"
 #include "pvp/ranks/podium_rank_row.h"
 #include "ui/boxes/hints_ui.h"
-#include "ui/framework/ui_multi_row_wrap_content_template.h"
+#include "ui/framework/ui_grid_template.h"
 #include "world/players/proxy_player_mgr.h"
 
 namespace wm {
@@ -13,6 +13,9 @@ namespace {
 
 constexpr int kLeague = cCrossFightType::eCFT_NormalPvp;
 constexpr int kMainRank = 0;
+constexpr float kSpringStrength = 50;
+// Four digits for places below 9000, so that the grid's sorting by name is the order of the places.
+constexpr std::uint32_t kRowNameOffset = 1000;
 
 }  // namespace
 
@@ -33,24 +36,17 @@ void CrossServPvpRankItemWidget::Init(Handle<Node> node) {
 // A rank of 0 takes the podium's place with no medal.
 void CrossServPvpRankItemWidget::Refresh(const Ref<MSG::MsgCrossServerRankPlayerInfo>& item) {
     rankItem = item;
-    SetVisible(static_cast<bool>(item));
-    if (!item) {
-        return;
-    }
     const Ref<MSG::MsgCrossServerPlayerInfo>& player = item->serverPlayerInfo;
     row->ShowTrainer(player ? player->headImage : 0, player ? player->lv : 0,
                      player ? player->name : std::string(), item->pvpPoint);
     row->ShowRank(item->rankIndex, item->rankIndex <= PodiumRankRow::kMedals,
                   std::to_string(item->rankIndex));
+    SetName(std::to_string(kRowNameOffset + item->rankIndex));
 }
 
 void CrossServPvpRankUI::OnInitUICtrl() {
-    rankGrid = MakeRef<UIMultiRowWrapContentTemplate<int, CrossServPvpRankItemWidget>>(
-        Bind<MultiRowWrapContent>("RankScrollView/Grid"), BindNode("RankScrollView/RankItem"),
-        [this](Handle<Node>, int key, int entry) { FillRow(key, entry); });
-    for (int key = 0; key < kRows; ++key) {
-        rankGrid->Add(key, MakeRef<CrossServPvpRankItemWidget>());
-    }
+    rankGrid = MakeRef<UIGridTemplate<std::uint32_t, CrossServPvpRankItemWidget>>(
+        Bind<Grid>("RankScrollView/Grid"), BindNode("RankScrollView/RankItem"));
     CloseOnClick("BgContainer/CloseButton");
     CloseOnClick("BgContainer/BlurButton");
 }
@@ -80,14 +76,16 @@ void CrossServPvpRankUI::refresh(int crossFightType, int type) {
         HintsUI::Instance().ShowByMsgId("CrossServPvpRankUI_0");
         return;
     }
-    shownList = *list;
-    shownList.Sort(
-        [](const auto& first, const auto& second) { return first->rankIndex < second->rankIndex; });
-    rankGrid->ShowFromStart(shownList.Count());
-}
-
-void CrossServPvpRankUI::FillRow(int key, int entry) {
-    rankGrid->GetValue(key)->Refresh(shownList.HasIndex(entry) ? shownList[entry] : nullptr);
+    List<std::uint32_t> places;
+    for (const Ref<MSG::MsgCrossServerRankPlayerInfo>& entry : *list) {
+        places.push_back(entry->rankIndex);
+    }
+    rankGrid->DeleteNoInList(places);
+    for (const Ref<MSG::MsgCrossServerRankPlayerInfo>& entry : *list) {
+        rankGrid->GetOrAdd(entry->rankIndex)->Refresh(entry);
+    }
+    rankGrid->SpringBeginDefault(kSpringStrength);
+    rankGrid->RePositionNow();
 }
 
 }  // namespace wm

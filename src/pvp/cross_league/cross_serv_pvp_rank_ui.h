@@ -13,14 +13,13 @@ namespace wm {
 
 class PodiumRankRow;
 template <class TKey, class TValue>
-class UIMultiRowWrapContentTemplate;
+class UIGridTemplate;
 
 /// A trainer of the cross-server league's ranks: medal or rank, head, level, name and points. A tap asks for
 /// the trainer's details.
 class CrossServPvpRankItemWidget : public ListCell {
 public:
     void Init(Handle<Node> node) override;
-    /// None blanks the row, for the places past the list's end.
     void Refresh(const Ref<MSG::MsgCrossServerRankPlayerInfo>& item);
 
 private:
@@ -28,12 +27,8 @@ private:
     Ref<PodiumRankRow> row;
 };
 
-/// The cross-server league's whole list. A few rows are reused as it scrolls, so a long list costs no more
-/// than a short one.
+/// The cross-server league's whole list, a row for each place.
 class CrossServPvpRankUI : public TBaseUI<CrossServPvpRankUI> {
-public:
-    static constexpr int kRows = 9;
-
 protected:
     void OnInitUICtrl() override;
     void OnPreOpen() override;
@@ -41,10 +36,8 @@ protected:
 
 private:
     void refresh(int crossFightType, int type);
-    void FillRow(int key, int entry);
 
-    Ref<UIMultiRowWrapContentTemplate<int, CrossServPvpRankItemWidget>> rankGrid;
-    List<Ref<MSG::MsgCrossServerRankPlayerInfo>> shownList;
+    Ref<UIGridTemplate<std::uint32_t, CrossServPvpRankItemWidget>> rankGrid;
 };
 
 }  // namespace wm

@@ -28,12 +28,8 @@ TrainChallengeAwardLookContainer::TrainChallengeAwardLookContainer(Handle<Node> 
     cellTemplate->SetActive(false);
     rewardGrid = MakeRef<UIGridTemplate<int, TrainChallengeRewardGridItem>>(Bind<Grid>("NewScrollView/Grid"),
                                                                             cellTemplate);
-    const auto closeByPlayer = [this] {
-        close();
-        onClose();
-    };
-    OnClick("BgContainer/BlurButton", closeByPlayer);
-    OnClick("BgContainer/CloseButton", closeByPlayer);
+    OnClick("BgContainer/BlurButton", [this] { close(); });
+    OnClick("BgContainer/CloseButton", [this] { close(); });
 }
 
 void TrainChallengeAwardLookContainer::Refresh(const Ref<ExpeditionNpcConfig>& npc) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/base/callback.h"
 #include "ui/framework/ui_view.h"
 
 namespace wm {
@@ -21,8 +20,6 @@ public:
     void SetActive(bool active) { parentGO->SetActive(active); }
     void Refresh(const Ref<ExpeditionNpcConfig>& npc);
     void OnPreClose() { close(); }
-    /// Runs after the player has closed the page.
-    void SetCloseAction(Action<> action) { onClose = std::move(action); }
 
 private:
     void close();
@@ -34,7 +31,6 @@ private:
     Handle<TextureWidget> headTexture;
     Ref<ModelBasePreview> npcPreview;
     Ref<UIGridTemplate<int, TrainChallengeRewardGridItem>> rewardGrid;
-    Action<> onClose;
 };
 
 }  // namespace wm

@@ -96,7 +96,6 @@ void TrainChallengeUI::OnInitUICtrl() {
     awardLookContainer = MakeRef<TrainChallengeAwardLookContainer>(BindNode("AwardLookContainer"));
     mainContainer->OnNpcAwardButtonClick.Add(
         this, [this](Ref<ExpeditionNpcConfig> npc) { awardLookContainer->Refresh(npc); });
-    awardLookContainer->SetCloseAction([this] { OnAwardPageClosed(); });
     MainUIBackWidget::AddMutexBack(this);
 }
 
@@ -138,13 +137,6 @@ void TrainChallengeUI::ShowPages(bool main, bool embattle) {
     mainContainer->SetActive(main);
     embattleContainer->SetActive(embattle);
     awardLookContainer->SetActive(false);
-}
-
-// Alone, the award page is all the window shows; without it the window would stay, empty, over the others.
-void TrainChallengeUI::OnAwardPageClosed() {
-    if (!bgContainer->ActiveSelf()) {
-        SetVisible(false);
-    }
 }
 
 List<PetContainerPos> TrainChallengeUI::GetPetContainerPosesByPetGroupIndex(

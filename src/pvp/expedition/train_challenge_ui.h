@@ -74,7 +74,6 @@ protected:
 
 private:
     void ShowPages(bool main, bool embattle);
-    void OnAwardPageClosed();
     void onSweepRes(Ref<MSG::MsgExpeditionSweepRes> reply);
 
     Ref<TrainChallengeUIBackWidget> backWidget;
