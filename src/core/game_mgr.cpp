@@ -3,6 +3,7 @@
 #include "engine/base/format.h"
 #include "engine/base/ordered_map.h"
 #include "engine/base/pending.h"
+#include "engine/base/text_form.h"
 
 namespace wm {
 namespace {
@@ -58,7 +59,7 @@ void GameMgr::CallEach(std::string_view pass, void (IGameModule::*hook)()) {
         try {
             (module->*hook)();
         } catch (const std::exception& error) {
-            LogCaught(Format("{0}.{1}", TypeName(typeid(*module)), pass), error);
+            LogCaught(Format("{0}.{1}", TextFormOf(*module), pass), error);
         }
     }
 }

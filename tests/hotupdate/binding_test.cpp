@@ -2,6 +2,8 @@
 
 #include "activities/store/store_item_info.h"
 #include "core/game_mgr.h"
+#include "core/time_mgr.h"
+#include "engine/base/text_form.h"
 #include "engine/gui/controls/drag_drop.h"
 #include "engine/gui/label.h"
 #include "engine/gui/ui_root.h"
@@ -21,6 +23,7 @@
 #include "support/harness.h"
 #include "support/log_check.h"
 #include "ui/framework/ui_mgr.h"
+#include "ui/widgets/switch_around_tool.h"
 
 namespace wm {
 namespace {
@@ -115,6 +118,31 @@ TEST_F(Scripts, AModuleStaysRegisteredThoughTheScriptForgetsIt) {
     GameMgr::Instance().Run();
     GameMgr::Instance().Run();
     EXPECT_EQ(Story(), "run ");
+}
+
+// A script's module, clock receiver or switched item is named by its script: its "ToString" without
+// parameters, else its class's full name. The module registry's log names a failing module so.
+TEST_F(Scripts, AModuleOfTheLibraryIsNamedByItsScript) {
+    const std::vector<ScriptValue> objects = Lua(R"(
+        local Told = class("Hot.ToldModule", IGameModule)
+        function Told:ToString() return "the told module" end
+        local Asking = class("Hot.AskingClock", ITimeModule)
+        function Asking:ToString(format) return format end
+        return { Told.New(), Asking.New(), class("Hot.Lamp", ISwitchObject).New() })")
+                                                 .Elements();
+    EXPECT_EQ(TextFormOf(*objects[0].Find<IGameModule>()), "the told module");
+    EXPECT_EQ(TextFormOf(*objects[1].Find<ITimeModule>()), "Hot.AskingClock");
+    EXPECT_EQ(TextFormOf(*objects[2].Find<ISwitchObject>()), "Hot.Lamp");
+
+    Lua(R"(
+        local Broken = class("Hot.Broken", IGameModule)
+        function Broken:Run()
+            GameMgr.Instance():UnRegisterGameModule(self)
+            error("stumbled")
+        end
+        GameMgr.Instance():RegisterGameModule(Broken.New()))");
+    GameMgr::Instance().Run();
+    EXPECT_EQ(test::ExpectError("Hot.Broken.Run"), 1);
 }
 
 TEST_F(Scripts, AScriptsGoodAnswersForItsOwnLimit) {

@@ -111,8 +111,9 @@ TEST_F(ListBinders, ATableMeasuresTheRowsThatComeAndThoseThatChangeInPlace) {
     EXPECT_EQ(table.GetValue("e")->Top(), -120);
 }
 
+// The view moves less than half the block of rows between two steps, so the cells follow it to the end.
 TEST_F(ListBinders, AWrapListReachesItsLastEntryWithFewCells) {
-    constexpr int kEntries = 10000;
+    constexpr int kEntries = 1000;
     const auto root = BuildList("<MultiRowWrapContent name='Wrap' at='-100 100'/>");
     const auto content = root->Get<MultiRowWrapContent>("View/Wrap");
     UIMultiRowWrapContentTemplate<int, NumberCell> list(
@@ -127,17 +128,25 @@ TEST_F(ListBinders, AWrapListReachesItsLastEntryWithFewCells) {
     Step();
     EXPECT_TRUE(VisibleTexts().Contains("8"));
 
-    list.GetScrollView()->MoveRelative({0, 1e6F});
+    for (int step = 0; step < 83; ++step) {
+        list.GetScrollView()->MoveRelative({0, 400});
+    }
     RunFor(3);
-    EXPECT_TRUE(VisibleTexts().Contains("9999"));
+    EXPECT_TRUE(VisibleTexts().Contains("999"));
     EXPECT_EQ(content->GetNode()->ChildCount(), 30);
 }
 
-// Ten rows of three: a cell that the view has left by more than half the block moves a whole block on, and
-// shows the entry there, only when the row that it lands on lies within the limits; equal limits mean none.
-TEST_F(ListBinders, AWrapCellMovesOnByAWholeBlockOnlyWithinTheRowLimits) {
-    const std::tuple<int, bool> cases[] = {{-10, true}, {-9, false}, {0, true}};
-    for (const auto& [lowest, moves] : cases) {
+// Ten rows of three, the view's centre 600 or 2600 below the first row: a cell more than half the block from
+// it moves by the block, 1000, and shows the entry there, only when the row that it lands on lies within the
+// limits (equal limits mean none). One step moves a cell by one block however far the view went.
+TEST_F(ListBinders, AWrapCellMovesOneBlockAStepOnlyWithinTheRowLimits) {
+    struct Case {
+        float move;
+        int lowest;
+        float top;
+    };
+    const Case cases[] = {{500, -10, -1000}, {500, -9, 0}, {500, 0, -1000}, {2500, 0, -1000}};
+    for (const Case& test : cases) {
         const auto root = BuildList("<MultiRowWrapContent name='Wrap' at='-100 100'/>");
         const auto content = root->Get<MultiRowWrapContent>("View/Wrap");
         List<std::pair<int, int>> filled;
@@ -147,56 +156,62 @@ TEST_F(ListBinders, AWrapCellMovesOnByAWholeBlockOnlyWithinTheRowLimits) {
         for (int key = 0; key < 30; ++key) {
             list.Add(key, MakeRef<NumberCell>());
         }
-        content->minIndex = lowest;
+        content->minIndex = test.lowest;
         root->SetActive(true);
         Step();
         EXPECT_EQ(list.GetValue(4)->GetSceneNode()->LocalPosition(), Vec3(100, -100, 0));
         filled.clear();
 
-        list.GetScrollView()->MoveRelative({0, 500});
-        const float top = list.GetValue(0)->GetSceneNode()->LocalPosition().y;
-        EXPECT_EQ(top, moves ? -1000 : 0) << lowest;
-        EXPECT_EQ(filled.Contains({0, 30}), moves) << lowest;
-        EXPECT_EQ(list.GetScrollView()->restrictWithinPanel, !moves) << lowest;
+        list.GetScrollView()->MoveRelative({0, test.move});
+        const bool moves = test.top != 0;
+        EXPECT_EQ(list.GetValue(0)->GetSceneNode()->LocalPosition().y, test.top) << test.move << test.lowest;
+        EXPECT_EQ(filled.Contains({0, 30}), moves) << test.move << test.lowest;
+        EXPECT_EQ(list.GetScrollView()->restrictWithinPanel, !moves) << test.move << test.lowest;
     }
 }
 
-// Culling shows again only the cells that it hid: a cell that the fill hid for want of an entry stays hidden.
-TEST_F(ListBinders, AWrapListShorterThanItsViewShowsNoCellOfALongerFill) {
+// Culling goes by the band around the view, a cell beyond it on each side, also beyond an end of the list. A
+// cell that the limits keep from moving is judged where it would have gone.
+TEST_F(ListBinders, AWrapListCullsByTheBandAroundItsView) {
     const auto root = BuildList("<MultiRowWrapContent name='Wrap' at='-100 100'/>");
     const auto content = root->Get<MultiRowWrapContent>("View/Wrap");
-    int entries = 10;
-    UIMultiRowWrapContentTemplate<int, NumberCell> list(content, root->Find("Template"),
-                                                        [&](Handle<Node>, int key, int entry) {
-                                                            list.GetValue(key)->SetVisible(entry < entries);
-                                                            list.GetValue(key)->Fill(entry);
-                                                        });
-    for (int key = 0; key < 12; ++key) {
+    UIMultiRowWrapContentTemplate<int, NumberCell> list(
+        content, root->Find("Template"),
+        [&](Handle<Node>, int key, int entry) { list.GetValue(key)->Fill(entry); });
+    for (int key = 0; key < 30; ++key) {
         list.Add(key, MakeRef<NumberCell>());
     }
-    content->SetEntryCount(entries);
+    const auto active = [&] {
+        List<int> on;
+        for (int key = 0; key < 30; ++key) {
+            if (list.GetValue(key)->GetSceneNode()->ActiveSelf()) {
+                on.push_back(key);
+            }
+        }
+        return on;
+    };
+    // The keys from first to last of each range.
+    const auto keys = [](std::initializer_list<std::pair<int, int>> ranges) {
+        List<int> all;
+        for (const auto& [first, last] : ranges) {
+            for (int key = first; key <= last; ++key) {
+                all.push_back(key);
+            }
+        }
+        return all;
+    };
+    content->SetEntryCount(4);
     root->SetActive(true);
     Step();
-    list.GetScrollView()->MoveRelative({0, 1e4F});
-    RunFor(1);
-    EXPECT_TRUE(VisibleTexts().Contains("9"));
+    // The view shows rows 0 to 2; row 3 lies within a cell of it, and row 9 would have gone to row 1.
+    EXPECT_EQ(active(), keys({{0, 11}, {27, 29}}));
 
-    entries = 3;
-    content->SetEntryCount(entries);
-    list.ScrollToStart();
-    list.RePositionNow();
-    content->Refresh();
-    Step();
-    EXPECT_EQ(VisibleTexts(), (List<std::string>{"0", "1", "2"}));
-    for (const float step : {60.0F, -120.0F}) {
-        list.GetScrollView()->MoveRelative({0, step});
-        RunFor(1);
-        int active = 0;
-        for (const Handle<Node>& cell : content->GetNode()->Children()) {
-            active += cell->ActiveSelf() ? 1 : 0;
-        }
-        EXPECT_EQ(active, 3) << "after a step of " << step;
-    }
+    list.GetScrollView()->MoveRelative({0, 150});
+    EXPECT_EQ(active(), keys({{3, 14}}));
+
+    // Above the top: rows 5 to 9 would have gone to rows 5 to 1 above it.
+    list.GetScrollView()->MoveRelative({0, -550});
+    EXPECT_EQ(active(), keys({{15, 29}}));
 }
 
 }  // namespace

@@ -170,7 +170,7 @@ struct IFollowViewILAdaptor : ILAdaptor<IFollowView> {
     void DoWalk() override { model.Invoke("DoWalk"); }
 };
 
-struct IGameModuleILAdpator : ILAdaptor<IGameModule> {
+struct IGameModuleILAdpator : NamedILAdaptor<IGameModule> {
     void Init() override { model.Invoke("Init"); }
     void Release() override { model.Invoke("Release"); }
     void Run() override { model.Invoke("Run"); }
@@ -202,12 +202,12 @@ struct IMainSceneUICheckILAdaptor : ILAdaptor<IMainSceneUICheck> {
     bool IsCanOpenMainSceneUI() override { return model.GetMethodReturn<bool>("IsCanOpenMainSceneUI"); }
 };
 
-struct ISwitchObjectILAdaptor : ILAdaptor<ISwitchObject> {
+struct ISwitchObjectILAdaptor : NamedILAdaptor<ISwitchObject> {
     void OnSwitchIn() override { model.Invoke("OnSwitchIn"); }
     void OnSwitchOut() override { model.Invoke("OnSwitchOut"); }
 };
 
-struct ITimeModuleILAdaptor : ILAdaptor<ITimeModule> {
+struct ITimeModuleILAdaptor : NamedILAdaptor<ITimeModule> {
     void OnTimeEvent(eTimeEventType eTET) override { model.Invoke("OnTimeEvent", eTET); }
 };
 

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/base/text_form.h"
+#include "engine/script/script.h"
 #include "engine/script/script_adaptor.h"
 #include "hotupdate/il_object_model.h"
 
@@ -39,6 +41,18 @@ protected:
     }
 
     ILObjectModel model;
+};
+
+/// An adaptor named by its script object: the script's "ToString", else the script class's full name.
+template <class Base>
+class NamedILAdaptor : public ILAdaptor<Base>, public TextForm {
+public:
+    using ILAdaptor<Base>::ILAdaptor;
+
+    std::string ToString() const override {
+        return this->model.template TryInvoke<std::string>("ToString")
+            .value_or(Script::FullNameOf(this->ScriptObject()));
+    }
 };
 
 }  // namespace wm

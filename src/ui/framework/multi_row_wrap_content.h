@@ -8,6 +8,9 @@ namespace wm {
 class MultiRowWrapContent : public WrapContent {
 public:
     void ResetChildPositions() override;
+
+    /// Moves each child that is more than half the block of rows from the view's centre by that block, when
+    /// the row it lands on is within the limits, and switches off the children far from the view.
     void Wrap() override;
 
     /// Fills every child again, where it stands.

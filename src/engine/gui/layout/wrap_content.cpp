@@ -70,16 +70,12 @@ void WrapContent::UpdateItem(Handle<Node> child, int wrapIndex) {
 }
 
 void WrapContent::Wrap() {
-    WrapLines(children.Count());
-}
-
-void WrapContent::WrapLines(int lineCount) {
-    if (!scrollView || lineCount <= 0 || itemSize <= 0) {
+    if (!scrollView || children.empty() || itemSize <= 0) {
         return;
     }
     const int axis = horizontal ? 0 : 1;
     const auto size = static_cast<float>(itemSize);
-    const float block = static_cast<float>(lineCount) * size;
+    const float block = static_cast<float>(children.Count()) * size;
     const Rect view = TransformRect(TransformBetween(*panel->GetNode(), *node), panel->LocalRect());
     Vec2 shown{view.min[axis], view.max[axis]};
     if (minIndex != maxIndex) {

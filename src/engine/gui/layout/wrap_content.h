@@ -51,8 +51,9 @@ protected:
     /// is the child's own state.
     void FillChild(int index);
 
-    /// The step of `Wrap` for children that form this many lines across the direction of scrolling.
-    void WrapLines(int lineCount);
+    /// Switches a child off, or on again if culling had switched it off: a child that its fill hid keeps
+    /// its state, for it may still show an entry that the list no longer has.
+    void Cull(const Handle<Node>& child, bool inView);
 
     Handle<Panel> panel;
     Handle<ScrollView> scrollView;
@@ -70,8 +71,6 @@ private:
 
     /// Where whole blocks take a child that is to be as near to the view's centre as the limits allow.
     Destination DestinationOf(float coordinate, float center, float block) const;
-
-    void Cull(const Handle<Node>& child, bool inView);
 
     /// Switches on again the children that culling switched off.
     void Uncull();
