@@ -105,19 +105,29 @@ TEST_F(LotteryShow, TheSkipEndsTheShowAlsoWithThePrizeWindowOpen) {
     EXPECT_EQ(finishes, 2);
 }
 
-// A second show within the first one's machine steps must not run those steps, nor keep their effects.
-TEST_F(LotteryShow, ARestartDropsTheStepsAndEffectsOfTheShowBefore) {
+// The skip leaves the machine's steps running: the flight and the camera mask still play, and nothing more.
+TEST_F(LotteryShow, TheSkipLeavesTheMachineStepsToPlayOut) {
+    show.Show({Ball(kItem), Ball(kItem)}, [this] { ++finishes; });
+    RunFor(1);
+    show.Finish();
+    EXPECT_EQ(finishes, 1);
+    EXPECT_TRUE(show.IsFinished());
+    RunFor(LotteryEffectShowAction::kFirstBallAt + LotteryEffectShowAction::kBallSeconds);
+    EXPECT_EQ(show.ShownEffectCount(), 2) << "the flight and the camera mask";
+    EXPECT_FALSE(RewardUI::Instance().IsVisible());
+    EXPECT_EQ(finishes, 1);
+}
+
+// A second show within the first one's machine steps must not have those steps show its balls.
+TEST_F(LotteryShow, ARestartDropsTheStepsOfTheShowBefore) {
     show.Show({Ball(kItem), Ball(kItem)}, [this] { ++finishes; });
     RunFor(LotteryEffectShowAction::kMaskAt + 0.1F);
-    EXPECT_EQ(show.LiveEffectCount(), 2) << "the flight and the camera mask";
     show.Show({Ball(kItem)}, [this] { finishes += 10; });
-    Step(2);
-    EXPECT_EQ(show.LiveEffectCount(), 0);
-    RunFor(LotteryEffectShowAction::kFirstBallAt + LotteryEffectShowAction::kBallSeconds + 0.1F);
-    EXPECT_FALSE(RewardUI::Instance().IsVisible()) << "the old two-ball show is gone";
+    RunFor(LotteryEffectShowAction::kFirstBallAt + LotteryEffectShowAction::kBallSeconds - 0.5F);
+    EXPECT_EQ(finishes, 0) << "the old steps ended the new show early";
+    RunFor(0.6F);
+    EXPECT_FALSE(RewardUI::Instance().IsVisible());
     EXPECT_EQ(finishes, 10);
-    Step(2);
-    EXPECT_EQ(show.LiveEffectCount(), 0);
 }
 
 TEST_F(LotteryShow, BallsFollowTheKindOfPrize) {

@@ -57,7 +57,11 @@ std::string_view LotteryEffectShowAction::FlightEffectOf(const Rewards& rewards)
     return rewards.front()->isGoodReward ? "LotteryFlySingleDSball" : "LotteryFlySinglePTball";
 }
 
+// A show started while another one's steps are pending stops those steps: left running, they would show
+// the new draw's balls a second time and end it early.
 void LotteryEffectShowAction::Show(const Rewards& rewards, Action<> onFinish) {
+    running.Stop();
+    running = {};
     Clear();
     lotteryRwdItemList = rewards;
     if (rewards.empty()) {
@@ -70,29 +74,20 @@ void LotteryEffectShowAction::Show(const Rewards& rewards, Action<> onFinish) {
     running = StartTask(MachineSequence(), this);
 }
 
-// Each show stops the steps and removes the effects of the one before, so that a restart never runs them
-// twice and nothing piles up in the scene.
+// The steps already scheduled go on: they find an empty list and end, the flight and the mask still played.
 void LotteryEffectShowAction::Clear() {
     onFinishAction = nullptr;
     index = 0;
     lotteryRwdItemList.clear();
     UIMgr::Instance().OnCloseUIAction.RemoveAll(this);
-    running.Stop();
-    running = {};
-    for (const Handle<Node>& effect : effects) {
-        if (effect) {
-            effect->Destroy();
-        }
-    }
-    effects.clear();
 }
 
-int LotteryEffectShowAction::LiveEffectCount() const {
-    int live = 0;
+int LotteryEffectShowAction::ShownEffectCount() const {
+    int shown = 0;
     for (const Handle<Node>& effect : effects) {
-        live += effect ? 1 : 0;
+        shown += effect && effect->ActiveSelf() ? 1 : 0;
     }
-    return live;
+    return shown;
 }
 
 Task LotteryEffectShowAction::MachineSequence() {
@@ -118,7 +113,7 @@ Task LotteryEffectShowAction::ShowCurrentReward() {
     const Handle<Node> ball = loadSceneEffect(BallEffectOf(*reward), nullptr);
     co_await Seconds(kBallSeconds);
     if (ball) {
-        ball->Destroy();
+        ball->SetActive(false);
     }
     if (IsSkipped()) {
         co_return;
@@ -160,9 +155,6 @@ void LotteryEffectShowAction::OnCloseUI(Handle<BaseUI> closed) {
 }
 
 void LotteryEffectShowAction::Finish() {
-    if (IsFinished()) {
-        return;
-    }
     index = kSkippedIndex;
     if (RewardUI::Instance().IsVisible()) {
         RewardUI::Instance().SetVisible(false);

@@ -43,8 +43,8 @@ public:
 
     bool IsFinished() const { return lotteryRwdItemList.empty(); }
 
-    /// The effects of this show still in the scene.
-    int LiveEffectCount() const;
+    /// The effects of this show that are still shown in the scene.
+    int ShownEffectCount() const;
 
     /// The ball that a reward falls as.
     static std::string_view BallEffectOf(const MSG::MsgLotteryRewardItem& reward);

@@ -31,6 +31,7 @@ constexpr std::uint32_t kBoxRewardType = 1;
 constexpr float kBoxRatios[] = {0.161F, 0.365F, 0.59F, 0.8F, 1};
 constexpr float kFlipped = 180;
 constexpr const char* kInformation = "InformationContainer/Information/";
+constexpr Vec3 kListStart{87, 96, 0};
 
 RewardList PrizesOf(std::uint32_t prizeId) {
     const auto row = ActivityInfoMgr::Instance().GetAtyMsgRwdItem(kWheelType, kPrizeRewardType, prizeId);
@@ -116,7 +117,6 @@ LuckPoolRightContainer::LuckPoolRightContainer(Handle<Node> node, Action<> onLea
     itemGrid = Bind<Grid>(information + "ScrollView/Grid");
     itemPanel = BindNode(information + "ScrollView");
     recordBar = Bind<ScrollBar>(information + "DragBar");
-    panelPlace = itemPanel->LocalPosition();
     remainPurchaseToGetDrawTime =
         Bind<Label>("InformationContainer/PromptContainer/PurchaseInfo/PurchaseNum");
     noMessage = BindNode(information + "NoRecordLabel");
@@ -163,7 +163,7 @@ void LuckPoolRightContainer::Refresh(bool reposition) {
     }
     itemGrid->Reposition();
     if (reposition) {
-        itemPanel->SetLocalPosition(panelPlace);
+        itemPanel->SetLocalPosition(kListStart);
         itemPanel->Get<Panel>()->SetClipOffset({0, 0});
     }
     // The bar's far end in the tables' toolkit is this one's start: the newest wins, which come first.

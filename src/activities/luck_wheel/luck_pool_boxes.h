@@ -72,7 +72,6 @@ private:
     Handle<ScrollBar> recordBar;
 
     /// Where the list rests when scrolled to its top.
-    Vec3 panelPlace;
     List<Handle<Label>> labelGridList;
     Handle<Label> remainPurchaseToGetDrawTime;
     Handle<Node> noMessage;

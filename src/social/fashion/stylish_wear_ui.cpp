@@ -44,8 +44,8 @@ void StylishWearUI::OnInitUICtrl() {
         parentGO, "TakeoffHatButton", {this, &StylishWearUI::OnTakeoffHat}, MSG_WEARSTYLISH_TAKEOFF_HAT_RES);
 }
 
-// The worn marks follow every sync of what is worn, whatever its cause: a take-off answers with no change
-// reply, and a change reply may come before its sync.
+// The worn marks follow every sync of what is worn as well as each change reply: a take-off is answered by
+// a sync alone, and marks redrawn on change replies only would show a removed hat as still worn.
 void StylishWearUI::OnPreOpen() {
     StylishClosetUI::OnPreOpen();
     StylishWearMgr& wear = StylishWearMgr::Instance();
