@@ -4,6 +4,7 @@
 #include "activities/events/newer_recruit/newer_recruit_mgr.h"
 #include "activities/events/newer_recruit/newer_recruit_ui.h"
 #include "activities/info/activity_tool.h"
+#include "engine/base/format.h"
 #include "engine/gui/controls/button.h"
 #include "items/sample_items.h"
 #include "login/login_mgr.h"
@@ -105,6 +106,22 @@ TEST_F(NewerRecruit, TheLimitTextTellsExactlyTheLimitBoughtApart) {
                                                 {3U, 2U, "3/2 bought today"},
                                                 {1U, 2U, "1/2 bought today"}}) {
         EXPECT_EQ(NewerRecruitShopItem::GetLimitText(bought, allowed), text);
+    }
+}
+
+TEST_F(NewerRecruit, TheDiscountAndPricesReadAsShortNumbers) {
+    ListOffers({{1, 1, 1, 33, 100}, {2, 1, 1, 48, 60}, {3, 1, 1, 12.5F, 1234567.8F}});
+    SyncDay(1, {});
+    Show<NewerRecruitUI>();
+    for (const auto& [cell, discount, full, price] :
+         {std::tuple{"ShopItem1", "3.3/10 of the price", "100", "33"},
+          {"ShopItem2", "8/10 of the price", "60", "48"},
+          {"ShopItem3", "0/10 of the price", "1234568", "12.5"}}) {
+        SCOPED_TRACE(cell);
+        const std::string at = Format("NewerRecruitUI/{0}/", cell);
+        EXPECT_EQ(TextOf(at + "DiscountRate/Label"), discount);
+        EXPECT_EQ(TextOf(at + "OriginPrice/PriceLabel"), full);
+        EXPECT_EQ(TextOf(at + "DiscountPrice/Button/Price/Label"), price);
     }
 }
 

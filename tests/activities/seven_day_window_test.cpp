@@ -171,6 +171,17 @@ TEST_F(SevenDayWindow, GoodsShortOfDiamondsGiveAHint) {
     EXPECT_TRUE(buy->IsInteractable());
 }
 
+TEST_F(SevenDayWindow, TheDiscountReadsAsAShortNumber) {
+    const Ref<OpenServAtyRewardConfig> goods = OpenServAtyRewardConfigMgr::Instance().GetConfig(106);
+    goods->Param1 = 33;
+    goods->Param2 = 100;
+    SyncWeek();
+    Show<SevenDayActivityUI>();
+    Tap("SevenDayActivityUI/TopContainer/TabButton3");
+    Settle();
+    EXPECT_TRUE(Shows("3.3/10 of the price"));
+}
+
 TEST_F(SevenDayWindow, GoButtonsOpenNothingLockedAndExplainTheKindsWithoutAPlace) {
     const auto row = [](eOpenServAtyType kind) {
         OpenServAtyRewardConfig made;

@@ -66,14 +66,17 @@ void RankPayExchangeAllPetContainer::Refresh() {
         ids.push_back(pet.PetObjId);
     }
     petGrid->DeleteNoInList(ids);
-    const RankPayExchangeUI& window = RankPayExchangeUI::Instance();
     for (const RankPayExchangePetInfo& pet : listed) {
         petGrid->GetOrAdd(pet.PetObjId)
             ->Refresh(PetMgr::Instance().GetPetInfoByPetId(pet.PetObjId), pet.PetPos, pet.Config,
-                      window.IsSelect(pet.PetObjId), sort, onClickCell);
+                      isSelectPet(pet.PetObjId), sort, onClickCell);
     }
     petGrid->ScrollToPos(kListTop, Vec2());
     petGrid->RePositionNow();
+}
+
+bool RankPayExchangeAllPetContainer::isSelectPet(std::uint64_t petId) {
+    return RankPayExchangeUI::Instance().IsSelect(petId);
 }
 
 RankPayExchangeUI::RankPayExchangeUI() = default;

@@ -32,6 +32,8 @@ public:
     ~RankPayExchangeAllPetContainer() override;
 
     void Refresh();
+    /// Whether the window's choice holds the pet.
+    static bool isSelectPet(std::uint64_t petId);
 
 private:
     Handle<Label> sortLabel;

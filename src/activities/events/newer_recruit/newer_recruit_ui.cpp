@@ -1,5 +1,7 @@
 #include "activities/events/newer_recruit/newer_recruit_ui.h"
 
+#include <fmt/format.h>
+
 #include "activities/activity_type.h"
 #include "activities/events/discount.h"
 #include "activities/events/newer_recruit/newer_recruit_mgr.h"
@@ -24,6 +26,12 @@ namespace {
 
 constexpr int kCellCount = 3;
 constexpr std::uint32_t kShopRwdType = 0;
+constexpr int kPriceDigits = 7;
+
+// Prices read as the table gives them, "60" for 60.0, to seven significant digits.
+std::string PriceText(float price) {
+    return fmt::format("{:.{}g}", price, kPriceDigits);
+}
 
 }  // namespace
 
@@ -63,11 +71,10 @@ void NewerRecruitShopItem::Refresh(const Ref<MSG::MsgActivityRewardItem>& offer)
     const std::optional<double> discount = DiscountFigure(offer->condition3, offer->condition4);
     discountNode->SetActive(discount.has_value());
     if (discount) {
-        discountLabel->SetText(Format("{0}", *discount) +
-                               MsgCfgTool::GetMsgByMsgId("NewerRecruitShopItem_0"));
+        discountLabel->SetText(DiscountText(*discount) + MsgCfgTool::GetMsgByMsgId("NewerRecruitShopItem_0"));
     }
-    originPriceLabel->SetText(Format("{0}", offer->condition4));
-    priceLabel->SetText(Format("{0}", offer->condition3));
+    originPriceLabel->SetText(PriceText(offer->condition4));
+    priceLabel->SetText(PriceText(offer->condition3));
     const std::uint32_t bought = NewerRecruitMgr::Instance().GetBuyCnt(offer->atyRwdId);
     limitLabel->SetText(GetLimitText(bought, GetAllowed(*offer)));
 }

@@ -152,7 +152,8 @@ void OpenServAtyShopGridItem::ShowDiamondPrices(const OpenServAtyRewardConfig& r
         DiscountFigure(static_cast<float>(row.Param1), static_cast<float>(row.Param2));
     discountSprite->SetActive(discount.has_value());
     if (discount) {
-        discountLabel->SetText(MsgCfgTool::GetMsgCfgFormat("OpenServAtyShopGridItem_0", *discount));
+        discountLabel->SetText(
+            MsgCfgTool::GetMsgCfgFormat("OpenServAtyShopGridItem_0", DiscountText(*discount)));
     }
     for (PriceLabel* shown : {&originalPrice, &price}) {
         shown->node->SetActive(true);
@@ -171,7 +172,8 @@ void OpenServAtyShopGridItem::ShowMoneyPrices(const OpenServAtyRewardConfig& row
         charge ? DiscountFigure(charge->Price, static_cast<float>(row.Param2)) : std::nullopt;
     discountSprite->SetActive(discount.has_value());
     if (discount) {
-        discountLabel->SetText(MsgCfgTool::GetMsgCfgFormat("OpenServAtyShopGridItem_0", *discount));
+        discountLabel->SetText(
+            MsgCfgTool::GetMsgCfgFormat("OpenServAtyShopGridItem_0", DiscountText(*discount)));
     }
     for (PriceLabel* shown : {&originalPrice, &price}) {
         shown->node->SetActive(charge != nullptr);
