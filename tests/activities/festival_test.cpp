@@ -139,7 +139,7 @@ TEST_F(Festival, EveryRewardTypeUpToTheHighestHasAPageAndATab) {
     EXPECT_NE(Find("Activity2UI/TabScrollView/Grid/290030"), nullptr);
 }
 
-// 100 points held; a limit reached, or passed, leaves only the mark, and a limit is a number as it stands.
+// 100 points held; only a limit met exactly leaves the mark alone, and a limit is a number as it stands.
 TEST_F(Festival, ShopRowsPutWhatCanBeBoughtFirstAndWhatIsUsedUpLast) {
     test::SyncBalances({{eCurrencyType::eCT_FestivalPointRMB, 100}});
     const auto festival = MakeRef<MSG::MsgActivityInfo>();
@@ -163,7 +163,7 @@ TEST_F(Festival, ShopRowsPutWhatCanBeBoughtFirstAndWhatIsUsedUpLast) {
         {10, 40, 3, 1, "99990", "GetButton", "[000000FF]2/3[-]"},
         {11, 101, 1, 0, "-11", "GoButton", "[000000FF]1/1[-]"},
         {13, 40, 3, 3, "-900013", "GetRwdSprite", nullptr},
-        {14, 40, 2, 3, "-900014", "GetRwdSprite", nullptr},
+        {14, 40, 2, 3, "99986", "GetButton", "[000000ff][EE4545ff]0[-]/2[-]"},
         {15, 40, 2.5F, 2, "99985", "GetButton", "[000000ff][EE4545ff]0[-]/2[-]"},
     };
     festival->msgAtyRwdItem.push_back(Entry(0, 1, 4.99F, 50, 2));

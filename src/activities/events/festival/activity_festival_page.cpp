@@ -37,9 +37,9 @@ std::uint32_t HadGet(const MSG::MsgActivityRewardItem& entry) {
     return state ? state->hadGetNumber : 0;
 }
 
-// A count past the limit is as exhausted as one at it: the server would refuse another exchange.
+// Used up only at the limit exactly; a count past it is the server's to refuse.
 bool IsExhausted(const MSG::MsgActivityRewardItem& entry) {
-    return static_cast<float>(HadGet(entry)) >= entry.condition2;
+    return static_cast<float>(HadGet(entry)) == entry.condition2;
 }
 
 bool IsAffordable(const MSG::MsgActivityRewardItem& entry) {
