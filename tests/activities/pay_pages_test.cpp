@@ -405,14 +405,16 @@ TEST_F(PayPages, SpendingRowsOrderByStateAndEndedEntriesKeepTheirRows) {
     EXPECT_EQ(SpendingRows(), (List<std::string>{"500", "1000", "300"}));
 }
 
-TEST_F(PayPages, OnePayRowsPutClaimsFirstAndDoneOnesLastWithinThemAndACountPastTheLimitIsDone) {
-    // The third was claimed more often than it allows, and still has a claim to offer.
-    ListOnePay({{1, 1, 0}, {3, 1, 3}});
+TEST_F(PayPages, OnePayRowsPutClaimsFirstAndOnlyACountAtTheLimitIsDone) {
+    // The second is claimed exactly as often as it allows; the third more often, and offers a claim still.
+    ListOnePay({{1, 1, 0}, {2, 1, 2}, {3, 1, 3}});
     ActivityUI::Instance().ShowUIByTabType(eATYT_OnePay);
     Settle();
     EXPECT_EQ(RowsInOrder("OnePayContainer"), (List<std::string>{"320", "680", "60"}));
-    EXPECT_TRUE(IsShown("OnePayContainer/89320/GetRwdSprite"));
-    EXPECT_FALSE(IsShown("OnePayContainer/89320/GetButton"));
+    EXPECT_TRUE(IsShown("OnePayContainer/89940/GetRwdSprite"));
+    EXPECT_FALSE(IsShown("OnePayContainer/89940/GetButton"));
+    EXPECT_FALSE(IsShown("OnePayContainer/99320/GetRwdSprite"));
+    EXPECT_TRUE(IsShown("OnePayContainer/99320/GetButton"));
     EXPECT_TRUE(ActivityUI::Instance().GetActivityModule(eATYT_OnePay)->IsHaveRedPoint());
 
     // A claim leaves the button up: a second is the server's to refuse.

@@ -112,11 +112,10 @@ void ActivityOnePayItemWidget::Refresh(const Ref<MSG::MsgActivityRewardItem>& en
     onepayTargetLabel->SetText(MsgCfgTool::GetMsgCfgFormat("ActivityChargeUIModule_0", diamonds));
     RewardTool::CreateRewardItemWidgets(iconTemplate, itemGrid, rewardItemList, RewardsOf(entry), true);
     const Counts counts = CountsOf(*entry);
-    // A count past the limit is as done as one at it.
-    const bool isDone = counts.hadGet >= counts.max;
+    const bool isDone = counts.hadGet == counts.max;
     const bool canClaim = counts.canGet != 0;
     parentGO->SetName(std::to_string(SortKey(canClaim, isDone, diamonds)));
-    const std::uint32_t left = isDone ? 0 : counts.max - counts.hadGet;
+    const std::uint32_t left = counts.hadGet >= counts.max ? 0 : counts.max - counts.hadGet;
     getTimesLabel->SetText(ClaimsText(left, counts.max));
     goButton->SetActive(!isDone && !canClaim);
     getButton->SetActive(canClaim && !isDone);
@@ -157,7 +156,7 @@ bool ActivityOnePayUIModule::IsHaveRedPoint() const {
         const auto state =
             FestivalPayMgr::Instance().GetRwdFestivalPayInfoItem(entry->atyRwdType, entry->atyRwdId);
         return state && state->canGetNumber != 0 &&
-               state->hadGetNumber < Truncate<std::uint32_t>(entry->condition3);
+               state->hadGetNumber != Truncate<std::uint32_t>(entry->condition3);
     });
 }
 
