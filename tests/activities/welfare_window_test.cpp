@@ -7,13 +7,16 @@
 #include "activities/welfare/daily_sign_day_grid_item.h"
 #include "activities/welfare/daily_sign_mgr.h"
 #include "activities/welfare/gift_bag_mgr.h"
+#include "activities/welfare/invite_reward_mgr.h"
 #include "activities/window/activity_tab_container.h"
 #include "activities/window/activity_ui.h"
 #include "activities/window/open_game_ad_ui.h"
 #include "activities/window/write_invte_code_ui.h"
+#include "config/msg_cfg_tool.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
+#include "engine/platform/clipboard.h"
 #include "items/rewards/tips/item_press_ui.h"
 #include "items/stamina/power_mgr.h"
 #include "items/stamina/stamina_config.h"
@@ -21,12 +24,14 @@
 #include "protocol/activity/activity.pb.h"
 #include "protocol/activity/daily_sign.pb.h"
 #include "protocol/activity/gift_bag.pb.h"
+#include "protocol/activity/invite_reward.pb.h"
 #include "protocol/activity/open_ad.pb.h"
 #include "quests/functions/function_token_type.h"
 #include "sandbox/server/gm_commands.h"
 #include "support/game/functions.h"
 #include "support/game/sandbox_window_test.h"
 #include "support/game/wire.h"
+#include "ui/boxes/message_box_ui.h"
 #include "ui/hud/icons/hud_icon.h"
 #include "ui/hud/icons/main_icon_item.h"
 #include "ui/hud/icons/main_icon_ui.h"
@@ -259,6 +264,19 @@ TEST_F(WelfareWindow, ADayCellThatCannotBeDrawnShowsNothingOfAnotherDay) {
     Answer();
     EXPECT_EQ(label("1002"), "");
     EXPECT_EQ(label("1003"), "3");
+}
+
+// The copy does not wait for the server's code: what the invite says is copied and confirmed as it stands.
+TEST_F(WelfareWindow, TheCopyButtonCopiesTheInviteAndConfirmsItEvenWithoutACode) {
+    Window().ShowUIByTabType(eATT_InviteFriend);
+    Answer();
+    test::Deliver(MSG_INVITE_REWARD_INFO_SYNC, MSG::MsgInviteRewardInfoSync());
+    ASSERT_EQ(InviteRewardMgr::Instance().GetPlayerInviteCode(), "");
+    Clipboard::SetText("before");
+    Tap("ActivityUI/ActivityContainer/InviteFriendContainer/CopyContainer/CopyButton");
+    Settle();
+    EXPECT_EQ(Clipboard::Text(), MsgCfgTool::GetMsgCfgFormat("InviteFriendUI_CopyContent", ""));
+    EXPECT_TRUE(MessageBoxUI::Instance().IsVisible());
 }
 
 TEST_F(WelfareWindow, AnAdvertOpensOnItsPageAndLeadsToItsActivity) {

@@ -114,13 +114,9 @@ void ActivityInviteFriendUIModule::OnWriteCodeClick() {
     WriteInvteCodeUI::Instance().SetVisible(true);
 }
 
-// Before the server has told the code there is nothing of the player's to copy.
 void ActivityInviteFriendUIModule::OnCopyClick() {
-    const std::string& code = InviteRewardMgr::Instance().GetPlayerInviteCode();
-    if (code.empty()) {
-        return;
-    }
-    Clipboard::SetText(MsgCfgTool::GetMsgCfgFormat("InviteFriendUI_CopyContent", code));
+    Clipboard::SetText(MsgCfgTool::GetMsgCfgFormat("InviteFriendUI_CopyContent",
+                                                   InviteRewardMgr::Instance().GetPlayerInviteCode()));
     MessageBoxUI::Instance().ShowMsgBoxUI(eMessageBoxType::eMBT_Ok,
                                           MsgCfgTool::GetMsgByMsgId("InviteFriendUI_CopySuccess"));
 }
