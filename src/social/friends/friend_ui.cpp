@@ -5,7 +5,6 @@
 #include "protocol/activity/friend.pb.h"
 #include "social/friends/friend_mgr.h"
 #include "social/friends/friend_pages.h"
-#include "social/social_tabs.h"
 #include "ui/hud/icons/main_bottom_icon_container.h"
 #include "ui/hud/icons/main_icon_ui.h"
 #include "ui/hud/main_ui_back_widget.h"
@@ -13,11 +12,6 @@
 #include "ui/ui_context_mgr.h"
 
 namespace wm {
-namespace {
-
-constexpr int kTabCount = 4;
-
-}  // namespace
 
 void IFriendUIModule::SetVisible(bool visible) {
     if (visible) {
@@ -66,7 +60,7 @@ void FriendUI::OnInitUICtrl() {
     TBaseUI::OnInitUICtrl();
     backWidget = MakeRef<MainUIBackWidget>(BindNode("BackContainer"), this);
     tabContainer =
-        MakeRef<SocialTabStrip>(BindNode("TabContainer"), kTabCount, Action<int>{this, &FriendUI::ShowTab});
+        MakeRef<FriendTabContainer>(BindNode("TabContainer"), Action<int>{this, &FriendUI::ShowTab});
     // By tab: the list, the search, the applications, the blacklist.
     friendUIModuleDict = {
         MakeRef<FriendMainUIModule>(BindNode("FriendContainer/FriendContainer")),
@@ -144,7 +138,8 @@ void FriendUI::updateRedSprite() {
         return;
     }
     for (int tab = 1; tab <= friendUIModuleDict.Count(); ++tab) {
-        tabContainer->GetTab(tab)->SetRedSprite(friendUIModuleDict[tab - 1]->IsHaveRedPoint());
+        tabContainer->GetFriendTabWidget(static_cast<eFriendTabType>(tab))
+            ->SetRedSprite(friendUIModuleDict[tab - 1]->IsHaveRedPoint());
     }
     if (const Ref<MainBottomIconItem> icon =
             MainIconUI::Instance().GetBottomIconItem(eMainBottomIconItemType::eMBIIT_Friend)) {

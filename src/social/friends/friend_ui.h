@@ -1,16 +1,14 @@
 #pragma once
 
 #include "engine/base/list.h"
+#include "social/social_tabs.h"
 #include "ui/framework/base_ui.h"
 #include "ui/framework/ui_view.h"
 
 namespace wm {
 
 class MainUIBackWidget;
-class SocialTab;
-class SocialTabStrip;
 
-using FriendTabContainer = SocialTabStrip;
 using FriendTabWidget = SocialTab;
 
 enum class eFriendTabType : int {
@@ -18,6 +16,20 @@ enum class eFriendTabType : int {
     eFTT_Find = 2,
     eFTT_Apply = 3,
     eFTT_BlackList = 4,
+};
+
+/// The friend window's four tabs, "TabButton1" to "TabButton4".
+class FriendTabContainer : public SocialTabStrip {
+public:
+    static constexpr int kTabCount = 4;
+
+    FriendTabContainer(Handle<Node> node, Action<int> onShow)
+        : SocialTabStrip(std::move(node), kTabCount, std::move(onShow)) {}
+
+    Ref<FriendTabWidget> GetFriendTabWidget(eFriendTabType tab) const {
+        return GetTab(static_cast<int>(tab));
+    }
+    eFriendTabType GetChatTabType() const { return static_cast<eFriendTabType>(GetTabType()); }
 };
 
 /// One page of the friend window. Its open hook runs before its node shows.

@@ -11,11 +11,18 @@
 
 namespace MSG {
 struct MsgRankRankLikeRes;
-}
+struct MsgRankRankListRes;
+}  // namespace MSG
 
 namespace wm {
 
 enum class eValueType : int;
+
+/// A list's request time with the reply kept beside it. The modules keep their own instead.
+struct RankTypeMsgInfo {
+    float lastReqTime = -500;
+    Ref<MSG::MsgRankRankListRes> msgRankLisRes;
+};
 
 /// The game's rank lists, one module per rank type, and the likes that players give them.
 class RankMgr : public Singleton<RankMgr>, public IGameModule {
