@@ -7,6 +7,7 @@
 #include "core/local_save.h"
 #include "engine/base/format.h"
 #include "engine/io/files.h"
+#include "engine/platform/folders.h"
 #include "engine/platform/screen.h"
 #include "engine/render/image.h"
 #include "login/login_mgr.h"
@@ -149,9 +150,14 @@ TEST_F(Share, ACaptureWritesThePictureFileOfTheAskedSize) {
     capture(300, 200);
     Step(4);
     ASSERT_EQ(paths.Count(), 1);
-    EXPECT_EQ(std::filesystem::path(paths[0]).filename(), "last.png");
-    const Image first = Image::DecodeSize(Files::Read(paths[0]));
+    EXPECT_EQ(paths[0], ResourcePath::Combine(Folders::TemporaryCache().string(), "last.png"));
+    const std::string bytes = Files::Read(paths[0]);
+    const Image first = Image::DecodeSize(bytes);
     EXPECT_EQ(std::pair(first.width, first.height), std::pair(300, 200));
+    // The colour type in the header: 2 is RGB, without alpha.
+    constexpr std::size_t kColourType = 25;
+    ASSERT_GT(bytes.size(), kColourType);
+    EXPECT_EQ(bytes[kColourType], 2);
 
     capture(300, 200);
     capture(120, 80);

@@ -113,15 +113,33 @@ Image Image::Decode(std::string_view bytes, Layout layout) {
     return image;
 }
 
-std::string Image::EncodePng() const {
+namespace {
+
+std::string EncodePngOf(int width, int height, int channels, const std::uint8_t* pixels) {
     std::string bytes;
     const auto append = [](void* target, void* data, int size) {
         static_cast<std::string*>(target)->append(static_cast<const char*>(data), size);
     };
-    if (!stbi_write_png_to_func(append, &bytes, width, height, kChannels, pixels.data(), width * kChannels)) {
+    if (!stbi_write_png_to_func(append, &bytes, width, height, channels, pixels, width * channels)) {
         throw Error("Cannot encode the image");
     }
     return bytes;
+}
+
+}  // namespace
+
+std::string Image::EncodePng() const {
+    return EncodePngOf(width, height, kChannels, pixels.data());
+}
+
+std::string Image::EncodePngRgb() const {
+    constexpr int kRgb = 3;
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * kRgb);
+    for (std::size_t pixel = 0; pixel < rgb.size() / kRgb; ++pixel) {
+        std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(pixel * kChannels), kRgb,
+                    rgb.begin() + static_cast<std::ptrdiff_t>(pixel * kRgb));
+    }
+    return EncodePngOf(width, height, kRgb, rgb.data());
 }
 
 Color Image::At(int x, int y) const {

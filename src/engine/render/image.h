@@ -31,6 +31,8 @@ struct Image {
     static Image DecodeSize(std::string_view bytes);
 
     std::string EncodePng() const;
+    /// Three bytes a pixel: the alpha is left out.
+    std::string EncodePngRgb() const;
 
     /// From the top left corner. Throws outside the image.
     Color At(int x, int y) const;

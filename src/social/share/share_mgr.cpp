@@ -9,6 +9,7 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/io/files.h"
+#include "engine/platform/folders.h"
 #include "engine/platform/screen.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
@@ -59,7 +60,7 @@ void ShareMgr::CaptureScreen(Action<const std::string&> onCaptured, int width, i
 }
 
 void ShareMgr::CaptureScreen(Action<const std::string&> onCaptured, Vec2 center, int width, int height) {
-    std::string path = ResourcePath::GetTemporaryCachePathFilePath("last.png");
+    std::string path = ResourcePath::Combine(Folders::TemporaryCache().string(), "last.png");
     CoDelegator::Coroutine(captureScreen(std::move(onCaptured), center, width, height, std::move(path)));
 }
 
@@ -71,7 +72,7 @@ Task ShareMgr::captureScreen(Action<const std::string&> onCaptured, Vec2 center,
     const Image screen = Renderer::Capture();
     const Image picture = Crop(screen, AreaOf(screen.width, screen.height, center, width, height));
     co_await NextFrame();
-    Files::WriteAtomically(picsPath, picture.EncodePng());
+    Files::WriteAtomically(picsPath, picture.EncodePngRgb());
     Log::Info("Screenshot saved: {0}", picsPath);
     co_await EndOfFrame();
     if (onCaptured) {

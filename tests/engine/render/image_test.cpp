@@ -53,6 +53,17 @@ TEST(ImageDecode, PixelsComeOutOfTheDecoderInTheLayoutAskedFor) {
     }
 }
 
+// Without alpha every pixel keeps its colour and comes back opaque.
+TEST(ImageDecode, AnRgbPictureKeepsTheColoursAndDropsTheAlpha) {
+    const Image decoded = Image::Decode(Varied().EncodePngRgb());
+    Image expected = Varied();
+    for (std::size_t alpha = 3; alpha < expected.pixels.size(); alpha += Image::kChannels) {
+        expected.pixels[alpha] = 255;
+    }
+    EXPECT_EQ(std::pair(decoded.width, decoded.height), std::pair(kWidth, kHeight));
+    EXPECT_EQ(decoded.pixels, expected.pixels);
+}
+
 // The size is known from the header alone, as a picture on disk is sized from the start of its file.
 TEST(ImageDecode, APackedPicturesSizeIsReadFromItsStart) {
     const std::string packed = PackedImage::Encode(Varied());
