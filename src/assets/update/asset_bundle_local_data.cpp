@@ -45,7 +45,7 @@ bool AssetBundleLocalData::IsNoDiffCopyAB(const std::string& assetbundleName, in
 }
 
 bool AssetBundleLocalData::Install(std::string& archive, const std::string& assetbundleName, int version) {
-    if (!Extract(archive, assetbundleName, false)) {
+    if (!Unpack(archive, assetbundleName)) {
         return false;
     }
     SettingsStore::Shared().SetInt(AssetBundleConst::GetLocalABFileName(assetbundleName), version);
@@ -57,18 +57,11 @@ bool AssetBundleLocalData::Install(std::string& archive, const std::string& asse
 }
 
 bool AssetBundleLocalData::Unpack(std::string& archive, const std::string& assetbundleName) {
-    return Extract(archive, assetbundleName, true);
-}
-
-bool AssetBundleLocalData::Extract(std::string& archive, const std::string& assetbundleName,
-                                   bool removesOldFirst) {
     try {
         const std::string target = Files::Below(ResourcePath::GetPersistDataFilePath(), assetbundleName);
         const std::span<const char> plain = AssetBundleEncryption::DecryInPlace(archive, assetbundleName);
         // Then a bundle whose extraction fails is missing, not left as the one it was to replace.
-        if (removesOldFirst) {
-            std::filesystem::remove(target);
-        }
+        std::filesystem::remove(target);
         Log::Debug(target);
         AssetBundleDownloadInfo::DecompressLocalLzmaAssetBundle(plain, target);
     } catch (const std::exception& error) {

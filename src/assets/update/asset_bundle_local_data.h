@@ -18,18 +18,15 @@ public:
     static constexpr int kUnknownVersion = 0;
 
     /// Puts the bundle of a scrambled archive in its place, saves its version and drops the old one from the
-    /// cache. A failure is logged, and changes nothing. The archive is unscrambled where it stands, and its
-    /// storage is left to the caller for the next one.
+    /// cache. A failure is logged and keeps the saved version; once the archive is unscrambled, the old
+    /// bundle is gone. The archive is unscrambled where it stands, and its storage is left to the caller for
+    /// the next one.
     static bool Install(std::string& archive, const std::string& assetbundleName, int version);
 
-    /// For the vest edition: without saving a version or closing an open copy of the bundle, and with the old
-    /// bundle deleted before the extraction.
+    /// The same without saving a version or closing an open copy of the bundle, for the vest edition.
     static bool Unpack(std::string& archive, const std::string& assetbundleName);
 
     static void ForgetVersion(const std::string& assetbundleName);
-
-private:
-    static bool Extract(std::string& archive, const std::string& assetbundleName, bool removesOldFirst);
 };
 
 }  // namespace wm
