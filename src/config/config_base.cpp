@@ -6,6 +6,7 @@
 #include "config/language_mgr.h"
 #include "config/msg_cfg_tool.h"
 #include "engine/base/log.h"
+#include "engine/base/text_form.h"
 
 namespace wm {
 namespace {
@@ -90,9 +91,9 @@ std::pair<int, int> ConfigBase::ParseIntPair(std::string_view column, std::strin
         return {numbers[0], numbers[1]};
     }
     // The flag asks only for the place to stand in for a missing message; the error is logged either way.
-    const std::string text = message.empty() && isLog ? Format("{0}, line {1}, column {2}",
-                                                               TypeName(typeid(*this)), Row().line, column)
-                                                      : std::string(message);
+    const std::string text = message.empty() && isLog
+                                 ? Format("{0}, line {1}, column {2}", TextFormOf(*this), Row().line, column)
+                                 : std::string(message);
     Log::Error("error!!!!! {0}", text);
     return {};
 }

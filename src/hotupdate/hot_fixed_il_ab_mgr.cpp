@@ -103,8 +103,9 @@ Task HotFixedILABMgr::UpdateLibrary() {
     DebugLog::Log(
         PreMsgCfgTool::GetMsgCfgFormat("HotFixedILABMgr_0", Time::RealtimeSinceStartup() - startLoadTime));
     DebugLog::Log("InitDefaultILHotMgr -> 3");
-    LocalSave::SetString(LocalSaveDef::HOTFIX_IL_CLIENTVERSION, NewestVersion());
     Finish();
+    Guard(kListFile, [this] { lastBugVersion = GameVersionParseInfo(NewestVersion()).bugVersion; });
+    LocalSave::SetString(LocalSaveDef::HOTFIX_IL_CLIENTVERSION, NewestVersion());
 }
 
 void HotFixedILABMgr::DropOutdatedFiles() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "app/version/game_version_info.h"
@@ -39,6 +40,9 @@ private:
     void Finish();
 
     double startLoadTime = 0;
+
+    /// The last part of the newest version whose libraries were all handled.
+    std::uint32_t lastBugVersion = 0;
 };
 
 }  // namespace wm

@@ -145,6 +145,30 @@ TEST_F(Scripts, AModuleOfTheLibraryIsNamedByItsScript) {
     EXPECT_EQ(test::ExpectError("Hot.Broken.Run"), 1);
 }
 
+// So are its windows, behaviours, drag-drop items and table records; a behaviour without a "ToString" by its
+// node's name and its class. The log of a failing behaviour names it so.
+TEST_F(Scripts, AWindowBehaviourItemOrRecordOfTheLibraryIsNamedByItsScript) {
+    const ScriptValue made = Lua(R"(
+        local Told = class("Hot.ToldUI", BaseUI)
+        function Told:ToString() return "the told window" end
+        local Glow = class("Hot.Glow", Component)
+        function Glow:Update() error("flickered") end
+        local Grip = class("Hot.Grip", DragDropItem)
+        function Grip:ToString() return "the grip" end
+        return { Told.New(), class("Hot.Crate", ConfigBase).New(), function(node)
+            node:AddComponent(Grip)
+            return node:AddComponent(Glow)
+        end })");
+    EXPECT_EQ(TextFormOf(*made.Get(1).Find<BaseUI>()), "the told window");
+    EXPECT_EQ(TextFormOf(*made.Get(2).Find<ConfigBase>()), "Hot.Crate");
+
+    const Handle<Node> lamp = Node::Create("Lamp");
+    EXPECT_EQ(TextFormOf(*made.Get(3)(lamp).Find<Component>()), "Lamp (Hot.Glow)");
+    EXPECT_EQ(TextFormOf(*lamp->Get<DragDropItem>()), "the grip");
+    Step();
+    EXPECT_EQ(test::ExpectError("Lamp (Hot.Glow) on"), 1);
+}
+
 TEST_F(Scripts, AScriptsGoodAnswersForItsOwnLimit) {
     const Ref<IStoreItemInfo> limited = Lua(R"(
         local Good = class("Hot.LimitedGood", IStoreItemInfo)

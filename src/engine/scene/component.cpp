@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/base/log.h"
+#include "engine/base/text_form.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_loop.h"
@@ -70,7 +71,7 @@ void Component::Call(void (Component::*hook)()) {
     try {
         (this->*hook)();
     } catch (const std::exception& error) {
-        LogCaught(Format("{0} on {1}", TypeName(typeid(*this)), node->Path()), error);
+        LogCaught(Format("{0} on {1}", TextFormOf(*this), node->Path()), error);
     }
 }
 

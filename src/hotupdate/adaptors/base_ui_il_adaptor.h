@@ -7,7 +7,7 @@ namespace wm {
 
 /// A window whose class is a script's. A script's hook replaces the compiled one, and reaches it by calling
 /// `BaseUI.OnPreOpen(self)` and the like.
-class BaseUIILAdaptor : public ILAdaptor<BaseUI> {
+class BaseUIILAdaptor : public NamedILAdaptor<BaseUI> {
 public:
     /// A new window of the class with that short or full name. Empty when the library has no such window.
     static Ref<BaseUI> Create(const std::string& className);

@@ -6,7 +6,7 @@
 namespace wm {
 
 /// A table record whose class is a script's.
-class ConfigBaseInheritanceILAdpator : public ILAdaptor<ConfigBase> {
+class ConfigBaseInheritanceILAdpator : public NamedILAdaptor<ConfigBase> {
 public:
     /// The records of that class in a table's text, by key; a key of digits is an integer.
     static ScriptValue Fill(const ScriptValue& recordClass, std::string_view text,

@@ -29,6 +29,13 @@ void SceneBehaviourILAdaptor::Attach(const ScriptValue& object) {
     ForwardPointer();
 }
 
+std::string SceneBehaviourILAdaptor::ToString() const {
+    if (std::optional<std::string> told = model.TryInvoke<std::string>("ToString")) {
+        return *std::move(told);
+    }
+    return Format("{0} ({1})", node ? node->Name() : std::string(), Script::FullNameOf(ScriptObject()));
+}
+
 void SceneBehaviourILAdaptor::ForwardContacts() {
     for (const Handle<Collider>& collider : node->GetAll<Collider>()) {
         Forward(collider->onCollisionEnter, "OnCollisionEnter");

@@ -7,9 +7,12 @@ namespace wm {
 
 /// A component whose class is a script's. It hears of contacts and of the pointer through the colliders and
 /// the listener that its node has when it is added.
-class SceneBehaviourILAdaptor : public ILAdaptor<Component> {
+class SceneBehaviourILAdaptor : public NamedILAdaptor<Component> {
 public:
     void Attach(const ScriptValue& object) override;
+
+    /// The script's "ToString", else its node's name with the script class in brackets.
+    std::string ToString() const override;
 
     void Awake() override { model.Invoke("Awake"); }
     void OnEnable() override { model.Invoke("OnEnable"); }

@@ -6,7 +6,7 @@
 namespace wm {
 
 /// A drag-drop item whose class is a script's. What the script leaves out is the item's own behaviour.
-class UIDragDropItemILAdaptor : public ILAdaptor<DragDropItem> {
+class UIDragDropItemILAdaptor : public NamedILAdaptor<DragDropItem> {
 public:
     void Attach(const ScriptValue& object) override;
 

@@ -19,6 +19,10 @@ public:
     /// Any species in its place; 0 for none.
     void CreateFollowPetByCfgId(std::uint32_t petCfgId);
 
+    /// The own player has no robot walker.
+    void CheckAndUpdateRobotNavigate() {}
+    bool IsRobotNavigateEnable() const { return false; }
+
 private:
     std::uint32_t lastFollowPetCfgId = 0;
 };

@@ -123,7 +123,8 @@ Task StageMgr::SwitchStageCO(eGameStage target, std::string sceneName) {
         if (isWholeLoad) {
             LoadNavData(target, sceneName);
         }
-        if (!IsLoadedOverWorld(target) && !Contains(sceneName, "Login")) {
+        if (isWholeLoad && !IsLoadedOverWorld(target) && !sceneName.empty() &&
+            !Contains(sceneName, "Login")) {
             AssetBundleMgr::Instance().Unload(Format("scene/main/{0}", sceneName));
         }
     }
