@@ -176,17 +176,19 @@ SpeedIcubatorContainer::SpeedIcubatorContainer(Handle<Node> node) : UIView(std::
 }
 
 void SpeedIcubatorContainer::Refresh() {
-    const std::uint32_t seconds[] = {kItem1Seconds, kItem2Seconds};
     for (std::size_t i = 0; i < items.size(); ++i) {
         items[i].priceLabel->SetText(kItemPrices[i]);
-        items[i].endTime = Now() + seconds[i];
     }
+    item1LeftTime = Now() + kItem1Seconds;
+    item2LeftTime = Now() + kItem2Seconds;
     UpdateItems();
 }
 
 void SpeedIcubatorContainer::UpdateItems() {
-    for (Item& item : items) {
-        const std::uint32_t left = IncubatorTime::LeftSeconds(item.endTime);
+    const std::uint32_t endTimes[] = {item1LeftTime, item2LeftTime};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
+        const std::uint32_t left = IncubatorTime::LeftSeconds(endTimes[i]);
         if (left > 0) {
             item.timeLabel->SetText(IncubatorTime::Text(left));
         }

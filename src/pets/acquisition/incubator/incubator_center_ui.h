@@ -92,12 +92,13 @@ private:
         Handle<Label> priceLabel;
         Handle<Node> boughtMark;
         Handle<Label> timeLabel;
-        std::uint32_t endTime = 0;
     };
 
     void UpdateItems();
 
     std::array<Item, 2> items;
+    std::uint32_t item1LeftTime = 0;
+    std::uint32_t item2LeftTime = 0;
 };
 
 /// The incubator centre. No server feeds it: each opening shows free slots and two boosts that run out.
