@@ -5,6 +5,7 @@
 #include "engine/base/format.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
+#include "engine/gui/sprite.h"
 #include "net/net_mgr.h"
 #include "protocol/battle/pvp_league.pb.h"
 #include "protocol/system/msg_types.pb.h"
@@ -126,6 +127,10 @@ void PvpLeagueMatchWaitingUI::OnGiveUp() {
 }
 
 void PvpLeagueMatchSuccessUI::OnInitUICtrl() {
+    playerHeadSprite = Bind<Sprite>("PlayerContainer/HeadBgSprite/HeadSprite");
+    leagueTitleLabel = Bind<Label>("PlayerContainer/TitleLabel");
+    winRateLabel = Bind<Label>("PlayerContainer/WinRateTitleLabel/WinRateLabel");
+    windNumberLabel = Bind<Label>("PlayerContainer/WinNumberTitleLabel/WinNumberLabel");
     UILogicToolMgr& tool = UILogicToolMgr::Instance();
     tool.SetButtonEvent(parentGO, "ButtonContainer/GiveupButton", [this] { SetVisible(false); });
     tool.SetButtonEvent(parentGO, "ButtonContainer/FightButton", [] {});

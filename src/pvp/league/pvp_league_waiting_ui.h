@@ -12,6 +12,7 @@ namespace wm {
 
 class Button;
 class Label;
+class Sprite;
 
 /// What the waiting window needs of one league's search. Script handlers derive from it too.
 class IPvpLeagueWaitingHandler {
@@ -80,6 +81,12 @@ public:
 
 protected:
     void OnInitUICtrl() override;
+
+private:
+    Handle<Sprite> playerHeadSprite;
+    Handle<Label> leagueTitleLabel;
+    Handle<Label> winRateLabel;
+    Handle<Label> windNumberLabel;
 };
 
 /// A layout only.
