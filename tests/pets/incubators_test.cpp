@@ -42,26 +42,13 @@ TEST(IncubatorTime, IsWrittenAsTheTimeOfDayThatManySecondsAfterMidnight) {
     }
 }
 
-// Unpadded and signed, so that a star past ten wraps below zero and names of unequal length order as text.
-TEST(IncubatorEggNames, AreTheSortNumberInPlainSignedDecimal) {
-    using enum eSelectIncubatorEggSortType;
-    const struct {
-        std::uint32_t level;
-        std::uint32_t star;
-        eSelectIncubatorEggSortType sort;
-        const char* name;
-    } cases[] = {
-        {1, 0, eSIEST_Level, "991000099"},
-        {100, 10, eSIEST_Level, "0"},
-        {1, 40, eSIEST_Star, "-302999901"},
-        {30, 5, eSIEST_None, "500070"},
-    };
-    for (const auto& [level, star, sort, name] : cases) {
-        MSG::MsgPetInfo egg;
-        egg.level = level;
-        egg.star = star;
-        EXPECT_EQ(IncubatorEggGridItem::SortName(egg, sort), name) << level << " " << star;
-    }
+TEST(IncubatorEggNames, AreOfOneWidthWithLevelsAndStarsClamped) {
+    MSG::MsgPetInfo egg;
+    egg.level = 1;
+    egg.star = 0;
+    EXPECT_EQ(IncubatorEggGridItem::SortName(egg, eSelectIncubatorEggSortType::eSIEST_Level), "0991000099");
+    egg.star = 40;
+    EXPECT_EQ(IncubatorEggGridItem::SortName(egg, eSelectIncubatorEggSortType::eSIEST_Star), "0000000099");
 }
 
 TEST_F(Incubators, TheShorterBoostShowsFirstThenTheLongerThenNone) {

@@ -1,13 +1,12 @@
 #include "pets/acquisition/incubator/select_incubator_egg_ui.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <string>
 
 #include "config/msg_cfg_tool.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/gui/label.h"
+#include "pets/acquisition/pet_pick_sort.h"
 #include "pets/pet_mgr.h"
 #include "pets/tables/pet_config.h"
 #include "pets/widgets/pet_icon_widget.h"
@@ -22,11 +21,6 @@ constexpr float kSpringStrength = 50;
 
 // Keys from the top of the 32-bit range, which no pet id uses.
 constexpr std::uint64_t kFirstFillerKey = 0xFFFF'FFFF;
-
-constexpr std::uint32_t kLevelTop = 100;
-constexpr std::uint32_t kStarTop = 10;
-constexpr std::uint32_t kPrimaryWeight = 10'000'000;
-constexpr std::uint32_t kStarWeight = 100'000;
 
 }  // namespace
 
@@ -71,16 +65,8 @@ bool IncubatorEggGridItem::IsCheck() const {
     return checkSprite->ActiveSelf();
 }
 
-// Plain signed decimal: names of unequal length order as text, not as numbers.
 std::string IncubatorEggGridItem::SortName(const MSG::MsgPetInfo& egg, eSelectIncubatorEggSortType sortType) {
-    std::uint32_t base = 0;
-    if (sortType == eSelectIncubatorEggSortType::eSIEST_Level) {
-        base = (kLevelTop - egg.level) * kPrimaryWeight;
-    } else if (sortType == eSelectIncubatorEggSortType::eSIEST_Star) {
-        base = (kStarTop - egg.star) * kPrimaryWeight;
-    }
-    const std::uint32_t number = base + kLevelTop + (kStarTop - egg.star) * kStarWeight - egg.level;
-    return std::to_string(static_cast<std::int32_t>(number));
+    return PetPickSortName(egg, sortType);
 }
 
 void SelectIncubatorEggUI::OnInitUICtrl() {

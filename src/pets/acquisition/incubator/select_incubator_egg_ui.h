@@ -36,7 +36,7 @@ public:
     bool IsCheck() const;
     const Ref<MSG::MsgPetInfo>& GetMsgPetInfo() const { return msgPetInfo; }
 
-    /// The decimal text of the cell's sort number, by which the grid orders its cells as text.
+    /// Ten digits, so that text order is the order of the key; levels and stars out of range are clamped.
     static std::string SortName(const MSG::MsgPetInfo& egg, eSelectIncubatorEggSortType sortType);
 
 private:
