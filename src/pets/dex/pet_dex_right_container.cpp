@@ -21,6 +21,8 @@
 namespace wm {
 namespace {
 
+const std::regex removeLastBracket(R"(\(.*\)\s*$)");
+
 using Species = Ref<PetConfig>;
 
 constexpr float kRowHeight = 115;
@@ -185,8 +187,7 @@ bool PetDexRightContainer::IsSameDexWithCurrentSelect(std::uint32_t petId) const
 }
 
 std::string PetDexRightContainer::RemoveLastBracket(const std::string& name) {
-    static const std::regex kLastBracket(R"(\(.*\)\s*$)");
-    return std::regex_replace(name, kLastBracket, "");
+    return std::regex_replace(name, removeLastBracket, "");
 }
 
 void PetDexRightContainer::refreshGrid() {

@@ -29,6 +29,7 @@ namespace {
 
 constexpr float kZoomStep = 0.8F;
 constexpr int kLegendNameBase = 1000;
+constexpr int kBuildingTypeCount = 14;
 
 }  // namespace
 
@@ -36,8 +37,16 @@ WM_WINDOW(MapUI);
 
 void MapUI::OnInitUICtrl() {
     mapTexture = Bind<MapView>("Container/_MapTexture");
-    content = BindNode("Container");
+    containerTs = BindNode("Container");
     worldButton = BindNode("Container/DownContainer/WorldButton");
+    mapBuildingGrid = Bind<Grid>("Container/DownContainer/DescIconContainer/DescIconScrollView/Grid");
+    mapBuildingTagDict.clear();
+    for (int type = 1; type <= kBuildingTypeCount; ++type) {
+        mapBuildingTagDict.Set(
+            static_cast<eMapBuildingType>(type),
+            BindNode(Format("Container/DownContainer/DescIconContainer/DescIconScrollView/Grid/{0}",
+                            kLegendNameBase + type)));
+    }
     mapPetAreaWidget = MakeRef<MapPetAreaWidget>(BindNode("Container/TopContainer/PetAreaContainer"));
     mapPetCollectContainer =
         MakeRef<MapPetCollectContainer>(BindNode("Container/BgContainer/RightContainer"));
@@ -117,19 +126,22 @@ void MapUI::forceUpdateMap() {
                                        if (const Handle<Node> icons = parentGO->Find("Container/_MapIcons")) {
                                            icons->SetActive(sceneCfg &&
                                                             WalkMgr::Instance().IsInSceneId(sceneCfg->ID));
-                                           content->SetActive(false);
-                                           content->SetActive(true);
+                                           containerTs->SetActive(false);
+                                           containerTs->SetActive(true);
                                        }
                                    }});
 }
 
 void MapUI::RefreshLegend(const WorldMapConfig& entry) {
-    const Handle<Grid> grid = Bind<Grid>("Container/DownContainer/DescIconContainer/DescIconScrollView/Grid");
-    for (const Handle<Node>& tag : grid->GetNode()->Children()) {
-        tag->SetActive(entry.BuildingType.Any(
-            [&](int type) { return tag->Name() == Format("{0}", kLegendNameBase + type); }));
+    for (const auto& [type, tag] : mapBuildingTagDict) {
+        tag->SetActive(false);
     }
-    grid->RequestReposition();
+    for (const int type : entry.BuildingType) {
+        if (const Handle<Node>* tag = mapBuildingTagDict.Find(static_cast<eMapBuildingType>(type))) {
+            (*tag)->SetActive(true);
+        }
+    }
+    mapBuildingGrid->RequestReposition();
 }
 
 void MapUI::OnPreOpen() {
@@ -147,8 +159,8 @@ void MapUI::Run() {
     TBaseUI::Run();
     // The species window opens over the map, whose content steps aside meanwhile.
     const bool shown = !PetInfoUI::Instance().IsVisible();
-    if (IsVisible() && content && content->ActiveSelf() != shown) {
-        content->SetActive(shown);
+    if (IsVisible() && containerTs && containerTs->ActiveSelf() != shown) {
+        containerTs->SetActive(shown);
     }
 }
 

@@ -6,10 +6,12 @@ namespace wm {
 
 class MapPetAreaWidget;
 class MapPetCollectContainer;
+class Grid;
 class MapView;
 struct PetAreaConfig;
 struct SceneConfig;
 struct WorldMapConfig;
+enum class eMapBuildingType : int;
 
 /// The large map of one scene, over the world map. A tap shows an area's pets, or walks there.
 class MapUI : public TBaseUI<MapUI> {
@@ -43,7 +45,9 @@ private:
     Vec3 InShownScene(Vec3 worldPos) const;
     void onMapClick(Vec3 worldPos);
 
-    Handle<Node> content;
+    Handle<Node> containerTs;
+    Handle<Grid> mapBuildingGrid;
+    OrderedMap<eMapBuildingType, Handle<Node>> mapBuildingTagDict;
     Handle<Node> worldButton;
     Handle<MapView> mapTexture;
     Ref<MapPetAreaWidget> mapPetAreaWidget;
