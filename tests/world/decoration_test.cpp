@@ -1,9 +1,12 @@
 #include "assets/local_asset_mgr.h"
 #include "core/layer.h"
 #include "engine/anim/animator.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_sorting_order.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/projector.h"
+#include "engine/render/render_target.h"
 #include "engine/render/texture.h"
 #include "engine/scene/prefab_xml.h"
 #include "support/harness.h"
@@ -90,22 +93,52 @@ TEST_F(Decorations, AClipsTimeFollowsTheAnimatorsSpeed) {
     EXPECT_EQ(AnimatorTool::GetAnimationTime(animator, "talk"), 0);
 }
 
-TEST_F(Decorations, AProjectorDarkensTheGroundUnderAFigureOnly) {
-    ParsePrefab(R"(
+// The shadow's camera sees all that the projector does, and its picture is the projector's texture again
+// whenever that goes. The darkening is the projector material's own.
+TEST_F(Decorations, AShadowProjectorLaysTheSilhouettesOfFiguresOnTheGround) {
+    const Handle<Node> scene = ParsePrefab(R"(
         <Prefab>
           <Camera orthographic="true" orthographicSize="5" clear="Color" backgroundColor="FFFFFF"
                   cullingMask="Default" at="0 20 0" rotate="90 0 0"/>
-          <ShadowProjector at="0 10 0" rotate="90 0 0"/>
+          <Projector name="Shade" at="0 10 0" rotate="90 0 0" orthographicSize="5"
+                     materials="dependent/scene/shadow:ShadowProjector">
+            <With class="ShadowProjector" shadowReplaceShader="dependent/scene/shadow:Silhouette"/>
+          </Projector>
           <Instance src="model/human/elder:Elder" name="Elder" at="2.5 0 2.5" scale="2"/>
         </Prefab>)")
-        ->Instantiate()
-        ->Find("Elder")
-        ->SetLayerRecursively(Layer::NPCLayer);
+                                   ->Instantiate();
+    scene->Find("Elder")->SetLayerRecursively(Layer::NPCLayer);
+    const Handle<Projector> projector = scene->Find("Shade")->Get<Projector>();
+    projector->aspectRatio = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
     Step(2);
-    const Image picture = Capture();
-    EXPECT_LT(ColorAt(picture, {270, 270}).r, 0.7F);
-    EXPECT_GT(ColorAt(picture, {270, -270}).r, 0.95F);
-    EXPECT_GT(ColorAt(picture, {-270, 270}).r, 0.95F);
+
+    const Handle<Camera> camera = projector->GetNode()->Get<Camera>();
+    ASSERT_TRUE(camera);
+    EXPECT_TRUE(camera->orthographic);
+    EXPECT_EQ(camera->orthographicSize, 5);
+    EXPECT_EQ(camera->clear, CameraClear::Color);
+    EXPECT_EQ(camera->backgroundColor, (Color{0, 0, 0, 0}));
+    EXPECT_EQ(camera->targetTexture->Size(), Screen::Size());
+    EXPECT_EQ(camera->replacementTag, "RenderType");
+    const Ref<Material> material = projector->SharedMaterial();
+    EXPECT_EQ(material->mainTexture, camera->targetTexture);
+
+    const auto expectShadowOnlyUnderTheFigure = [&] {
+        const Image picture = Capture();
+        EXPECT_NEAR(ColorAt(picture, {270, 270}).r, 0.6F, 0.05F);
+        EXPECT_GT(ColorAt(picture, {270, -270}).r, 0.95F);
+        EXPECT_GT(ColorAt(picture, {-270, 270}).r, 0.95F);
+    };
+    expectShadowOnlyUnderTheFigure();
+    material->mainTexture = nullptr;
+    Step();
+    EXPECT_EQ(material->mainTexture, camera->targetTexture);
+    expectShadowOnlyUnderTheFigure();
+
+    // The ground lies past the far plane.
+    projector->farClipPlane = 5;
+    Step();
+    EXPECT_GT(ColorAt(Capture(), {270, 270}).r, 0.95F);
 }
 
 }  // namespace

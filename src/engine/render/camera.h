@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "engine/base/list.h"
@@ -11,6 +12,7 @@
 namespace wm {
 
 class RenderTarget;
+class ReplacementShader;
 struct FieldContext;
 
 enum class CameraClear : int { Sky, Color, Depth };
@@ -79,6 +81,10 @@ public:
 
     /// Empty for the screen.
     Ref<RenderTarget> targetTexture;
+
+    /// When set, each material is drawn by its rule for the material's value of `replacementTag`.
+    Ref<ReplacementShader> replacementShader;
+    std::string replacementTag;
 
 private:
     Vec2 HalfExtentAt(float distance) const;

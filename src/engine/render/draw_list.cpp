@@ -9,6 +9,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/quality_settings.h"
+#include "engine/render/replacement_shader.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/node.h"
 
@@ -71,6 +72,8 @@ DrawView DrawView::Of(const Camera& camera) {
     view.orthographic = camera.orthographic;
     view.hasSky = camera.clear == CameraClear::Sky;
     view.light = camera.Light();
+    view.replacement = camera.replacementShader.Get();
+    view.replacementTag = camera.replacementTag;
     const bool seesTheWorld = view.hasSky && !camera.orthographic && !camera.targetTexture;
     if (seesTheWorld && QualitySettings::Current().drawDistance < 1) {
         ShortenSight(camera, view, rotation);
@@ -137,11 +140,17 @@ Mat4 DrawList::ToEyeSpace(Mat4 toWorld) const {
 void DrawList::AddMesh(const MeshRenderer& renderer, const Mat4& toWorld, int firstBoneRow) {
     const Mesh& mesh = *renderer.SharedMesh();
     for (int index = 0; index < mesh.SubMeshCount(); ++index) {
-        const Material& material = MaterialAt(renderer, index);
-        Draw& draw = NewDraw(StageOf(material, firstBoneRow >= 0, view.alpha), renderer.SortingOrder());
+        const Material* material = &MaterialAt(renderer, index);
+        if (view.replacement) {
+            material = view.replacement->RuleFor(*material, view.replacementTag);
+            if (!material) {
+                continue;
+            }
+        }
+        Draw& draw = NewDraw(StageOf(*material, firstBoneRow >= 0, view.alpha), renderer.SortingOrder());
         draw.mesh = &mesh;
-        draw.material = &material;
-        draw.texture = material.mainTexture.Get();
+        draw.material = material;
+        draw.texture = material->mainTexture.Get();
         draw.firstIndex = mesh.SubMeshes()[index].firstIndex;
         draw.indexCount = mesh.SubMeshes()[index].indexCount;
         draw.transform = ToEyeSpace(toWorld);
@@ -161,7 +170,11 @@ void DrawList::AddSkinnedMesh(const SkinnedMeshRenderer& renderer, const Mat4& t
     boneRows.resize((boneRows.size() + kBoneRowAlignment - 1) / kBoneRowAlignment * kBoneRowAlignment);
 }
 
+// Quads have no material to match a replacement's rules.
 void DrawList::AddShadow(SpriteQuad quad) {
+    if (view.replacement) {
+        return;
+    }
     const float pull = glm::length(quad.right) * kShadowPull;
     if (view.orthographic) {
         quad.center -= view.forward * pull;
@@ -176,6 +189,9 @@ void DrawList::AddShadow(SpriteQuad quad) {
 }
 
 void DrawList::BeginQuads(const Renderable& renderer, Texture* texture) {
+    if (view.replacement) {
+        return;
+    }
     // By the emitter, so that the layers of one effect keep their order as their particles move.
     const float emitterDistance = glm::dot(renderer.GetNode()->Position() - view.eye, view.forward);
     distance = std::isfinite(emitterDistance) ? emitterDistance : distance;
@@ -190,6 +206,9 @@ void DrawList::BeginRun(Stage stage, int sortingOrder, Texture* texture) {
 }
 
 void DrawList::AddQuad(const SpriteQuad& quad) {
+    if (view.replacement) {
+        return;
+    }
     Draw& run = unsorted.back();
     const Rect uv = run.texture ? Rect{{0, 0}, {1, 1}} : ParticleSprites::UvOf(quad.sprite);
     const Vec4 color = Vec4(Vec3(quad.color.ToVec4()), 1 - quad.additive) * (quad.color.a * view.alpha);

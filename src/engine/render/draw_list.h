@@ -11,6 +11,7 @@
 namespace wm {
 
 class Camera;
+class ReplacementShader;
 
 /// Where a picture is taken from. Everything is drawn relative to the eye, so that it stays sharp far from
 /// the world's origin.
@@ -26,6 +27,10 @@ struct DrawView {
     bool hasSky = false;
     LightSettings light;
     float alpha = 1;
+
+    /// The camera's, which outlive the list.
+    const ReplacementShader* replacement = nullptr;
+    std::string_view replacementTag;
 };
 
 /// A particle or a shadow in the world. `right` and `up` reach from its centre to its edges.

@@ -12,6 +12,7 @@ template <class T>
 using Property = std::pair<std::string_view, T Material::*>;
 
 constexpr std::string_view kMainTexture = "_MainTex";
+constexpr std::string_view kRenderType = "RenderType";
 constexpr Property<Color> kColors[] = {{"_Color", &Material::color},
                                        {"_MaskColor", &Material::maskColor},
                                        {"_OutlineColor", &Material::outlineColor}};
@@ -55,6 +56,7 @@ void Material::SetAttribute(std::string_view attribute, std::string_view text, c
     fields.Add("blend", blend);
     fields.Add("doubleSided", doubleSided);
     fields.Add("fog", fog);
+    fields.Add(kRenderType, renderType);
     fields.Add(kMainTexture, mainTexture);
     fields.Add("offset", mainTextureOffset);
     fields.Add("tiling", mainTextureScale);
@@ -78,6 +80,16 @@ void Material::SetAttribute(std::string_view attribute, std::string_view text, c
 void Material::SetShader(std::string shaderName) {
     shader = std::move(shaderName);
     shading = ParseEnum<Shading>(shader).value_or(Shading::Lit);
+}
+
+std::string_view Material::GetTag(std::string_view tag) const {
+    if (tag != kRenderType) {
+        return {};
+    }
+    if (!renderType.empty()) {
+        return renderType;
+    }
+    return blend == MaterialBlend::Opaque ? "Opaque" : "Transparent";
 }
 
 bool Material::HasProperty(std::string_view property) const {

@@ -37,6 +37,13 @@ public:
 
     bool IsTransparent() const { return blend != MaterialBlend::Opaque || color.a < 1; }
 
+    /// The value of a tag, by which a camera's replacement shader picks how to draw it. "RenderType" is
+    /// "Opaque" or "Transparent" by the blend unless set; other tags are empty.
+    std::string_view GetTag(std::string_view tag) const;
+
+    /// "RenderType"; empty takes it from the blend.
+    std::string renderType;
+
     MaterialBlend blend = MaterialBlend::Opaque;
     bool doubleSided = false;
     bool fog = true;

@@ -165,7 +165,8 @@ void RenderTarget::Allocate() {
     glTexStorage2D(GL_TEXTURE_2D, 1, format, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Get());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.Get(), 0);
-    if (samples <= 1) {
+    const bool ownDepth = samples <= 1 && depthBuffered;
+    if (ownDepth) {
         glBindRenderbuffer(GL_RENDERBUFFER, depth.Get());
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth.Get());
@@ -173,7 +174,7 @@ void RenderTarget::Allocate() {
     Gl::ClearColor({0, 0, 0, 0});
     drawn = false;
     const auto pixels = static_cast<std::size_t>(width) * height;
-    NoteUploaded(pixels * (Image::kChannels + (samples > 1 ? 0 : sizeof(GLuint))));
+    NoteUploaded(pixels * (Image::kChannels + (ownDepth ? sizeof(GLuint) : 0)));
 }
 
 void RenderTarget::ReleaseFromDriver() {

@@ -20,6 +20,10 @@ public:
     /// The samples of a smoothed picture that the GUI shows, such as a model's.
     static constexpr int kSmoothSamples = 4;
 
+    /// Whether it keeps depth while it is drawn into, as it does by default; a target of one sample can do
+    /// without. Set it before it is first bound or drawn into.
+    void SetDepthBuffer(bool kept) { depthBuffered = kept; }
+
     /// Only in a pass. Has the software driver ready the program that resolves a smoothed picture into its
     /// colour, so that the first frame that shows one waits for no compiler. Draws nothing that is seen.
     static void WarmResolve();
@@ -54,6 +58,7 @@ private:
 
     int samples;
     unsigned format;
+    bool depthBuffered = true;
     bool unresolved = false;
     /// Since it was allocated: its colour is worth restoring.
     bool drawn = false;

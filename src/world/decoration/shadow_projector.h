@@ -5,19 +5,26 @@
 namespace wm {
 
 class Camera;
+class Projector;
+class RenderTarget;
+class ReplacementShader;
 
-/// Photographs the figures along its node's +z, and lays their silhouettes on the ground at height 0. It
-/// uses the node's camera, or adds one. The node must look downwards, and stay where it starts.
+/// A projected shadow: the node's camera photographs what its replacement shader draws, and the node's
+/// projector lays that picture on the ground. Without a camera on the node, it adds one that sees all that
+/// the projector does.
 class ShadowProjector : public Component {
 public:
     void Describe(Fields& fields) override;
     void Start() override;
+    void Update() override;
 
-    /// Half the height of the picture, for the camera that is added.
-    float orthographicSize = 5;
+    Ref<ReplacementShader> shadowReplaceShader;
 
 private:
-    Handle<Camera> AddCamera();
+    Handle<Camera> AddCamera() const;
+
+    Handle<Projector> projector;
+    Ref<RenderTarget> texture;
 };
 
 }  // namespace wm

@@ -12,6 +12,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
+#include "engine/render/replacement_shader.h"
 #include "engine/render/texture.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/prefab_xml.h"
@@ -414,6 +415,43 @@ TEST_F(CameraTest, TransparentThingsGoBySortingOrderThenByDistance) {
     EXPECT_EQ(SeenAt({}), kRed);
     far->SetSortingOrder(1);
     EXPECT_EQ(SeenAt({}), kGreen);
+}
+
+// Each mesh is drawn by the rule for its material's tag, which a file may set; what has no rule is left out,
+// and so are the blobs, which have no material.
+TEST_F(CameraTest, AReplacementShaderDrawsEachMaterialByTheRuleForItsTag) {
+    camera->replacementShader = ReplacementShader::Decode({"art", "print", "replacement", R"(
+        <ReplacementShader>
+          <Rule RenderType="Opaque" shader="Unlit" _Color="00FF00"/>
+          <Rule RenderType="Glass" shader="Unlit" _Color="FF0000"/>
+        </ReplacementShader>)"});
+    camera->replacementTag = "RenderType";
+    struct Case {
+        const char* material;
+        Color seen;
+    };
+    const List<Case> cases = {
+        {R"(<Material shader="Unlit" _Color="FFFF00"/>)", kGreen},
+        {R"(<Material shader="Unlit" blend="Alpha"/>)", kBlue},
+        {R"(<Material shader="Unlit" blend="Alpha" RenderType="Glass"/>)", kRed},
+        {R"(<Material blend="Additive" RenderType="Opaque"/>)", kGreen},
+    };
+    const auto placeOf = [](int index) { return Vec3(static_cast<float>(index) * 2.5F - 4, 0, 0); };
+    for (int index = 0; index < cases.Count(); ++index) {
+        AddCard(placeOf(index), kRed)
+            ->SetSharedMaterial(Material::Decode({"art", "card", "material", cases[index].material}));
+    }
+    Node::Create("Shadow")->Add<BlobShadow>();
+    const Image picture = Capture();
+    for (int index = 0; index < cases.Count(); ++index) {
+        EXPECT_EQ(ColorIn(picture, placeOf(index)), cases[index].seen) << cases[index].material;
+    }
+    EXPECT_EQ(DrawCalls(), 3);
+
+    for (const char* wrong : {"<ReplacementShader><Pass/></ReplacementShader>",
+                              R"(<ReplacementShader><Rule _Shine="1"/></ReplacementShader>)"}) {
+        EXPECT_THROW(ReplacementShader::Decode({"art", "wrong", "replacement", wrong}), Error) << wrong;
+    }
 }
 
 TEST_F(CameraTest, DrawsAMirroredModelIntoATextureFarFromTheOrigin) {

@@ -68,7 +68,8 @@ void PlanLayouts(Plan& plan) {
     }
 }
 
-// A tree of 3D prefabs, controllers and materials (docs/models.md), with <Styles> files of its own.
+// A tree of 3D prefabs, controllers, materials and replacement shaders (docs/models.md), with <Styles>
+// files of its own.
 struct PrefabTree {
     const char* folder;
     const char* bundlePrefix;
@@ -90,7 +91,7 @@ std::string BundleOf(const PrefabTree& tree, const Path& relative) {
 void PlanPrefabTree(Plan& plan, const PrefabTree& tree) {
     std::vector<Path> styleFiles;
     std::vector<Path> sources;
-    for (const char* suffix : {".xml", ".controller", ".material"}) {
+    for (const char* suffix : {".xml", ".controller", ".material", ".replacement"}) {
         for (const Path& file : plan.Files(tree.folder, suffix)) {
             (Contains(ReadSource(file), "<Styles>") ? styleFiles : sources).push_back(file);
         }
