@@ -14,6 +14,7 @@
 #include "pvp/arena/arena_new_ui.h"
 #include "quests/talk/fossile_npc_talk.h"
 #include "quests/talk/npc_talk_button_container.h"
+#include "quests/talk/npc_talk_content_tool.h"
 #include "quests/talk/npc_talk_mgr.h"
 #include "quests/talk/npc_talk_ui.h"
 #include "quests/talk/specific_npc_talk_mgr.h"
@@ -145,6 +146,21 @@ TEST_F(NpcTalk, AServiceNpcShowsItsButtonsAfterTheLastLineAndCancelRetiresTheTal
     EXPECT_FALSE(Window().IsVisible());
     EXPECT_TRUE(WalkMgr::Instance().IsCanWalk());
     EXPECT_EQ(Npc(kNurse)->GetNpcWalkAround()->HoldCount(), 0) << "the talk pose ends";
+}
+
+// Nothing else would ever retire a read talk whose buttons a new reply has dropped: the new lines would wait
+// behind it in a window that shows nothing and hides at once.
+TEST_F(NpcTalk, AReplyRetiresTheReadTalkWhoseButtonsItDropsAndShowsItsOwnLines) {
+    TalkTo(kNurse);
+    Next();
+    ASSERT_TRUE(IsShown("NpcTalkUI/ButtonContainer/Button1"));
+    TalkTo(kElder);
+    const Lines lines = NpcTalkContentTool::GetNpcTalkContent(Npc(kElder), eNpcEventType::eNET_Talk);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(Window().IsVisible());
+    EXPECT_EQ(Shown(), NpcTalkContentTool::TalkContentFilter(lines.front()));
+    EXPECT_EQ(Window().QueuedTalks(), 1);
+    EXPECT_FALSE(IsShown("NpcTalkUI/ButtonContainer/Button1"));
 }
 
 // Her lines end with the finish action that reports them read.
