@@ -1,3 +1,5 @@
+#include "activities/activity_type.h"
+#include "activities/info/activity_info_mgr.h"
 #include "activities/luck_wheel/luck_pool_boxes.h"
 #include "activities/luck_wheel/luck_pool_ui.h"
 #include "activities/luck_wheel/luck_pool_wheel.h"
@@ -6,6 +8,7 @@
 #include "engine/gui/sprite.h"
 #include "items/reward_item.h"
 #include "items/rewards/tips/reward_press_ui.h"
+#include "protocol/activity/activity.pb.h"
 #include "protocol/activity/luck_wheel.pb.h"
 #include "sandbox/server/gm_commands.h"
 #include "sandbox/server/wire_log.h"
@@ -99,6 +102,27 @@ TEST_F(LuckPool, ABoxOpensAtItsThreshold) {
     EXPECT_TRUE(IsShown("UIGrid/RewardBox1/PreOpen"));
     EXPECT_FALSE(IsShown("UIGrid/RewardBox1/UnOpen"));
     EXPECT_TRUE(IsShown("UIGrid/RewardBox2/UnOpen"));
+}
+
+// With fewer box rows than boxes, the boxes past them keep what they showed.
+TEST_F(LuckPool, ABoxWithoutARowStaysAsItWas) {
+    Show<LuckPoolUI>();
+    SyncWheel(0, 0, 5);
+    ASSERT_TRUE(IsShown("UIGrid/RewardBox5/UnOpen"));
+    const auto list = MakeRef<MSG::MsgActivityInfoRes>(*ActivityInfoMgr::Instance().GetActivityInfoRes());
+    for (Ref<MSG::MsgActivityInfo>& activity : list->msgAtyInfos) {
+        if (activity->atyType == static_cast<std::uint32_t>(eActivityType::eATT_LuckWheel)) {
+            activity = MakeRef<MSG::MsgActivityInfo>(*activity);
+            activity->msgAtyRwdItem.RemoveAll([](const Ref<MSG::MsgActivityRewardItem>& row) {
+                return row->atyRwdType == 1 && row->condition1 > 20;
+            });
+        }
+    }
+    Receive(MSG_ACTIVITY_INFO_RES, *list);
+    SyncWheel(0, 0, 5);
+    EXPECT_TRUE(IsShown("UIGrid/RewardBox3/UnOpen"));
+    EXPECT_TRUE(IsShown("UIGrid/RewardBox5"));
+    EXPECT_TRUE(IsShown("UIGrid/RewardBox5/UnOpen"));
 }
 
 // A win of a prize the wheel no longer lists is passed over, and the lines after it still show.

@@ -84,6 +84,7 @@ TEST_F(LeagueRankList, RowsShowMedalsOrRanksAndTheTitleOfTheirRewardRow) {
     EXPECT_EQ(ShownTitle(first), 1);
     EXPECT_EQ(first->Find("FightPower/FightPowerLabel")->Get<Label>()->Text(), "3001");
     EXPECT_EQ(first->Find("PointSprite/PointLabel")->Get<Label>()->Text(), "1100");
+    EXPECT_EQ(first->Name(), "900000001");
 
     // The name is shown as it was chosen, markup and all.
     const Handle<Node> fourth = RowOf("[b]Osric[/b]");

@@ -91,17 +91,13 @@ LuckPoolBottomWidget::LuckPoolBottomWidget(Handle<Node> node) : UIView(std::move
     splitProgressBar = MakeRef<UISplitProgressBar>(Bind<ProgressBar>("CenterPoint/Slider"));
 }
 
-// Rows beyond the five boxes have no place and are left out.
+// Rows beyond the five boxes have no place and are left out; a box without a row stays as it was.
 void LuckPoolBottomWidget::Refresh() {
     const auto rows = ActivityInfoMgr::Instance().GetMsgAtyRwdItemList(kWheelType, kBoxRewardType);
     OrderedMap<std::uint32_t, float> milestones;
-    for (int index = 0; index < kBoxCount; ++index) {
-        const bool present = index < rows.Count();
-        itemList[index]->GetSceneNode()->SetActive(present);
-        if (present) {
-            itemList[index]->Refresh(rows[index]);
-            milestones.Set(Truncate<std::uint32_t>(rows[index]->condition1), kBoxRatios[index]);
-        }
+    for (int index = 0; index < kBoxCount && index < rows.Count(); ++index) {
+        itemList[index]->Refresh(rows[index]);
+        milestones.Set(Truncate<std::uint32_t>(rows[index]->condition1), kBoxRatios[index]);
     }
     const std::uint32_t draws = LuckWheelMgr::Instance().GetDrawTimes();
     currentDrawTimesLabel->SetText(std::to_string(draws));

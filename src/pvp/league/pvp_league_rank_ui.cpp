@@ -65,6 +65,7 @@ void PvpLeagueRankGridItem::setRank(std::uint32_t rank) {
     rankSprite->GetNode()->SetActive(plate);
     rankSprite->SetSpriteName(Format("Arena_Rank{0}Bg", rank));
     rankLabel->SetText(std::to_string(rank));
+    SetName(std::to_string(kRowNameOffset + rank));
 }
 
 // A row is reused for other trainers, so a rank without a reward row hides these rather than keep another's.

@@ -25,6 +25,8 @@ class UIMultiRowWrapContentTemplate;
 class PvpLeagueRankGridItem : public IGridItemValue {
 public:
     static constexpr std::uint32_t kMedals = 3;
+    /// Places named past every list key, so that a name never meets another list's.
+    static constexpr std::uint32_t kRowNameOffset = 900000000;
 
     PvpLeagueRankGridItem();
     ~PvpLeagueRankGridItem() override;

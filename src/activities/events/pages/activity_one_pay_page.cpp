@@ -69,35 +69,6 @@ int ActivityOnePayItemWidget::SortKey(bool canClaim, bool isDone, std::uint32_t 
     return (canClaim ? kClaimableBonus : 0) - (isDone ? kDonePenalty : 0) - static_cast<int>(diamonds);
 }
 
-// The counts are whole numbers, which the list carries as floats of any size.
-ActivityOnePayItemWidget::Counts ActivityOnePayItemWidget::CountsOf(
-    const MSG::MsgActivityRewardItem& entry) const {
-    Counts counts;
-    if (activityType == eATYT_OnePay) {
-        counts.max = Truncate<std::uint32_t>(entry.condition2);
-        if (const auto state = OnePayMgr::Instance().GetRwdFestivalPayInfoItem(entry.atyRwdId)) {
-            counts.canGet = state->canGetNumber;
-            counts.hadGet = state->hadGetNumber;
-        }
-    } else {
-        counts.max = Truncate<std::uint32_t>(entry.condition3);
-        if (const auto state =
-                FestivalPayMgr::Instance().GetRwdFestivalPayInfoItem(entry.atyRwdType, entry.atyRwdId)) {
-            counts.canGet = state->canGetNumber;
-            counts.hadGet = state->hadGetNumber;
-        }
-    }
-    return counts;
-}
-
-RewardList ActivityOnePayItemWidget::RewardsOf(const Ref<MSG::MsgActivityRewardItem>& entry) const {
-    if (activityType == eATYT_OnePay) {
-        return ActivityTool::GetAtyRwdThingList(entry);
-    }
-    return {MakeRef<RewardItem>(eRewardItemType::eRTT_FestivalPointRMB, 0,
-                                Truncate<std::uint32_t>(entry->condition2))};
-}
-
 std::string ActivityOnePayItemWidget::ClaimsText(std::uint32_t left, std::uint32_t max) const {
     if (activityType == eATYT_OnePay) {
         return MsgCfgTool::GetMsgCfgFormat(
@@ -108,10 +79,41 @@ std::string ActivityOnePayItemWidget::ClaimsText(std::uint32_t left, std::uint32
 
 void ActivityOnePayItemWidget::Refresh(const Ref<MSG::MsgActivityRewardItem>& entry) {
     shownEntry = entry;
-    const std::uint32_t diamonds = DiamondsOf(*entry);
-    onepayTargetLabel->SetText(MsgCfgTool::GetMsgCfgFormat("ActivityChargeUIModule_0", diamonds));
-    RewardTool::CreateRewardItemWidgets(iconTemplate, itemGrid, rewardItemList, RewardsOf(entry), true);
-    const Counts counts = CountsOf(*entry);
+    onepayTargetLabel->SetText(MsgCfgTool::GetMsgCfgFormat("ActivityChargeUIModule_0", DiamondsOf(*entry)));
+    if (activityType == eATYT_OnePay) {
+        RefreshOnePay(entry);
+    } else if (activityType == eATYT_FestivalPay) {
+        RefreshFestival(entry);
+    }
+}
+
+// The counts are whole numbers, which the list carries as floats of any size.
+void ActivityOnePayItemWidget::RefreshOnePay(const Ref<MSG::MsgActivityRewardItem>& entry) {
+    Counts counts;
+    counts.max = Truncate<std::uint32_t>(entry->condition2);
+    if (const auto state = OnePayMgr::Instance().GetRwdFestivalPayInfoItem(entry->atyRwdId)) {
+        counts.canGet = state->canGetNumber;
+        counts.hadGet = state->hadGetNumber;
+    }
+    ShowClaims(ActivityTool::GetAtyRwdThingList(entry), counts, DiamondsOf(*entry));
+}
+
+void ActivityOnePayItemWidget::RefreshFestival(const Ref<MSG::MsgActivityRewardItem>& entry) {
+    Counts counts;
+    counts.max = Truncate<std::uint32_t>(entry->condition3);
+    if (const auto state =
+            FestivalPayMgr::Instance().GetRwdFestivalPayInfoItem(entry->atyRwdType, entry->atyRwdId)) {
+        counts.canGet = state->canGetNumber;
+        counts.hadGet = state->hadGetNumber;
+    }
+    const RewardList points{MakeRef<RewardItem>(eRewardItemType::eRTT_FestivalPointRMB, 0,
+                                                Truncate<std::uint32_t>(entry->condition2))};
+    ShowClaims(points, counts, DiamondsOf(*entry));
+}
+
+void ActivityOnePayItemWidget::ShowClaims(const RewardList& rewards, const Counts& counts,
+                                          std::uint32_t diamonds) {
+    RewardTool::CreateRewardItemWidgets(iconTemplate, itemGrid, rewardItemList, rewards, true);
     const bool isDone = counts.hadGet == counts.max;
     const bool canClaim = counts.canGet != 0;
     parentGO->SetName(std::to_string(SortKey(canClaim, isDone, diamonds)));
@@ -145,14 +147,18 @@ ActivityOnePayUIModule::ActivityOnePayUIModule(Handle<Node> node, eActivityType 
 }
 
 bool ActivityOnePayUIModule::IsHaveRedPoint() const {
-    const auto entries = EntriesOf(ActivityType());
-    if (ActivityType() == eATYT_OnePay) {
-        return entries.Any([](const Ref<MSG::MsgActivityRewardItem>& entry) {
-            const auto state = OnePayMgr::Instance().GetRwdFestivalPayInfoItem(entry->atyRwdId);
-            return state && state->canGetNumber != 0;
-        });
-    }
-    return entries.Any([](const Ref<MSG::MsgActivityRewardItem>& entry) {
+    return ActivityType() == eATYT_OnePay ? IsHaveRedPoint_Onepay() : IsHaveRedPoint_Festival();
+}
+
+bool ActivityOnePayUIModule::IsHaveRedPoint_Onepay() {
+    return EntriesOf(eATYT_OnePay).Any([](const Ref<MSG::MsgActivityRewardItem>& entry) {
+        const auto state = OnePayMgr::Instance().GetRwdFestivalPayInfoItem(entry->atyRwdId);
+        return state && state->canGetNumber != 0;
+    });
+}
+
+bool ActivityOnePayUIModule::IsHaveRedPoint_Festival() {
+    return EntriesOf(eATYT_FestivalPay).Any([](const Ref<MSG::MsgActivityRewardItem>& entry) {
         const auto state =
             FestivalPayMgr::Instance().GetRwdFestivalPayInfoItem(entry->atyRwdType, entry->atyRwdId);
         return state && state->canGetNumber != 0 &&

@@ -33,8 +33,9 @@ private:
         std::uint32_t max = 0;
     };
 
-    Counts CountsOf(const MSG::MsgActivityRewardItem& entry) const;
-    RewardList RewardsOf(const Ref<MSG::MsgActivityRewardItem>& entry) const;
+    void RefreshOnePay(const Ref<MSG::MsgActivityRewardItem>& entry);
+    void RefreshFestival(const Ref<MSG::MsgActivityRewardItem>& entry);
+    void ShowClaims(const RewardList& rewards, const Counts& counts, std::uint32_t diamonds);
     std::string ClaimsText(std::uint32_t left, std::uint32_t max) const;
     void OnGet();
 
@@ -57,6 +58,8 @@ public:
     ActivityOnePayUIModule(Handle<Node> node, eActivityType type);
 
     bool IsHaveRedPoint() const override;
+    static bool IsHaveRedPoint_Onepay();
+    static bool IsHaveRedPoint_Festival();
     void Refresh() override;
     void OnPreOpen() override;
     void OnPreClose() override;
