@@ -8,7 +8,6 @@
 #include "activities/lottery/lottery_reward_ui.h"
 #include "assets/local_asset_mgr.h"
 #include "config/atlas_config.h"
-#include "config/config_init_mgr.h"
 #include "config/item_config.h"
 #include "core/time_tool.h"
 #include "engine/base/format.h"
@@ -19,10 +18,10 @@
 #include "protocol/activity/lottery.pb.h"
 #include "protocol/activity/lottery_egg.pb.h"
 #include "sandbox/server/wire_log.h"
+#include "support/game/preloads.h"
 #include "support/game/sandbox_window_test.h"
 #include "support/game/window_test.h"
 #include "support/game/wire.h"
-#include "ui/ui_init_mgr.h"
 #include "world/stage/stage_mgr.h"
 
 namespace wm {
@@ -263,8 +262,7 @@ TEST_F(LotteryScene, ADrawInTheWorldIsRevealedAtOnceWithoutLeavingIt) {
 // Each draw is revealed as it comes, also while the stage switches, and a second one takes the window over.
 TEST_F(LotteryScene, EachDrawIsRevealedAsItComes) {
     constexpr std::uint32_t kOther = 100200;
-    UIInitMgr::Instance().SetInitUIAllLoaded();
-    ConfigInitMgr::Instance().SetBackThreadLoadedFinished();
+    test::FinishPreloads();
     StageMgr::Instance().SwitchStage(eGameStage::eGS_Main, "Village");
     ASSERT_TRUE(StageMgr::Instance().IsInSwitchStage());
     Receive(MSG_LOTTERYEGG_DRAW_RES, Draw(10, 3));

@@ -4,6 +4,7 @@
 #include "engine/scene/prefab.h"
 #include "engine/scene/prefab_xml.h"
 #include "engine/scene/scene_manager.h"
+#include "support/game/preloads.h"
 #include "support/game/tables.h"
 #include "support/harness.h"
 #include "ui/ui_init_mgr.h"
@@ -39,13 +40,8 @@ protected:
         return std::exchange(events, {});
     }
 
-    static void FinishPreloads() {
-        UIInitMgr::Instance().SetInitUIAllLoaded();
-        ConfigInitMgr::Instance().SetBackThreadLoadedFinished();
-    }
-
     void EnterVillage() {
-        FinishPreloads();
+        test::FinishPreloads();
         stages.SwitchScene(SceneConfigMgr::Instance().GetConfigByName("Village"));
         Finish();
     }
@@ -65,7 +61,7 @@ TEST_F(Stages, OnlyTheLoginDoesNotWaitForThePreloads) {
     stages.SwitchStage(eGS_SelectRole);
     RunFor(2);
     EXPECT_TRUE(stages.IsInGameStage(eGS_Login) && !stages.IsCanWalk());
-    FinishPreloads();
+    test::FinishPreloads();
     EXPECT_EQ(Finish(), "start 5<1 pre 5<1 success 5<1 ");
     EXPECT_FALSE(Node::FindInScenes("Login"));
 }
@@ -86,6 +82,21 @@ TEST_F(Stages, ABattleLiesOverTheWorldUntilTheNextSwitch) {
     stages.SwitchStage(eGS_Login);
     Finish();
     EXPECT_TRUE(!village && !Node::FindInScenes("Battle1") && Node::FindInScenes("Login"));
+}
+
+// The whole list's flag is not enough: the switch also counts the windows that the background has loaded.
+TEST_F(Stages, ASwitchPastTheLoginWaitsForThirteenPreloadedWindows) {
+    UIInitMgr& windows = UIInitMgr::Instance();
+    windows.SetInitUIAllLoaded();
+    ConfigInitMgr::Instance().SetBackThreadLoadedFinished();
+    while (windows.GetLoadedBackThreadCfgNumber() < 12) {
+        windows.AddBackThreadLoadNumber();
+    }
+    stages.SwitchScene(SceneConfigMgr::Instance().GetConfigByName("Village"));
+    RunFor(2);
+    EXPECT_TRUE(stages.IsInSwitchStage() && !Node::FindInScenes("Village"));
+    windows.AddBackThreadLoadNumber();
+    EXPECT_EQ(Finish(), "start 2<0 pre 2<0 success 2<0 ");
 }
 
 // Into a battle the cache is kept, for the way back; any other switch lets go of what nothing holds.

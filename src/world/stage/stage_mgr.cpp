@@ -27,6 +27,8 @@ using enum eGameStage;
 constexpr std::array<const char*, static_cast<std::size_t>(eGS_Cnt)> kSceneNames{
     "Launch", "Login", "Main", "Fight", "YaoJiangJi_01", "XuanJueJieMian", "XuanVKJieMian_01"};
 constexpr float kVestPauseSeconds = 2.5F;
+// The windows of the world's first screen are among the first that the background preload brings.
+constexpr std::uint32_t kLeastPreloadedWindows = 13;
 
 bool IsLoadedOverWorld(eGameStage stage) {
     return !Edition::IsVest() && (stage == eGS_Fight || stage == eGS_Lottery || stage == eGS_SelectPet);
@@ -41,6 +43,8 @@ bool IsBundlePolicyIdle() {
 }
 
 Task WaitForWindowsAndTables() {
+    co_await Until(
+        [] { return UIInitMgr::Instance().GetLoadedBackThreadCfgNumber() >= kLeastPreloadedWindows; });
     co_await Until([] { return UIInitMgr::Instance().IsInitUIAllLoaded(); });
     co_await Until([] { return ConfigInitMgr::Instance().IsBackThreadLoadedFinished(); });
     ConfigInitMgr::Instance().LoadMostCostTimeCfg();

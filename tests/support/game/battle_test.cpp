@@ -2,10 +2,9 @@
 
 #include "app/game_process_mgr.h"
 #include "assets/asset_bundle_mgr.h"
-#include "config/config_init_mgr.h"
 #include "protocol/battle/fight_round.pb.h"
 #include "protocol/world/walk.pb.h"
-#include "ui/ui_init_mgr.h"
+#include "support/game/preloads.h"
 #include "world/movement/walk_mgr.h"
 #include "world/players/player_mgr.h"
 #include "world/stage/stage_mgr.h"
@@ -54,8 +53,7 @@ BattleTest::BattleTest() {
     AssetBundleMgr::Instance().ServeEngine();
     // It holds every scene back until a login.
     WalkMgr::Instance().UnRegCheckChangeScene(&GameProcessMgr::Instance());
-    UIInitMgr::Instance().SetInitUIAllLoaded();
-    ConfigInitMgr::Instance().SetBackThreadLoadedFinished();
+    FinishPreloads();
     MSG::SceneChange change;
     change.nextsceneid = kMeadow;
     Receive(MSG_SCENE_CHANGE, change);

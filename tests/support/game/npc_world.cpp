@@ -2,11 +2,10 @@
 
 #include "app/game_process_mgr.h"
 #include "assets/asset_bundle_mgr.h"
-#include "config/config_init_mgr.h"
 #include "quests/talk/npc_talk_ui.h"
 #include "sandbox/server/gm_commands.h"
+#include "support/game/preloads.h"
 #include "support/game/wire.h"
-#include "ui/ui_init_mgr.h"
 #include "world/movement/walk_mgr.h"
 #include "world/npc/npc_object.h"
 #include "world/objects/scene_object_mgr.h"
@@ -21,8 +20,7 @@ NpcWorld::NpcWorld(const std::function<void(sandbox::Session&)>& arrange) {
     AssetBundleMgr::Instance().ServeEngine();
     // It holds every scene back until a login.
     WalkMgr::Instance().UnRegCheckChangeScene(&GameProcessMgr::Instance());
-    UIInitMgr::Instance().SetInitUIAllLoaded();
-    ConfigInitMgr::Instance().SetBackThreadLoadedFinished();
+    FinishPreloads();
     // As the start-up's preloading does.
     NpcTalkUI::Instance().Init();
     EnterWorldAtGate(server, [&](sandbox::Session& session) {
