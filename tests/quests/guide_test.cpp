@@ -207,6 +207,20 @@ TEST_F(Guides, TheHandStandsAtItsStepsPlacesInTheOverlayWhereverTheControlIs) {
     SetScreen(test::kScreen16x9);
 }
 
+TEST_F(Guides, TheCopyFollowsAControlThatMovesAndTheLitHoleStaysWhereItWasLit) {
+    test::FillTable<GuideConfigMgr>(kColumns,
+                                    {Format("1|58|3||MainIconUI|MainIconUI|{0}|Open the bag|1", kBag).c_str()});
+    Module().GuideHandle(58);
+    Run(0.2F);
+    ASSERT_EQ(CopyParent()->ChildCount(), 1);
+    const Vec2 lit = Get<HoleShade>("GuideUI/Background")->HoleCenter();
+    const Handle<Node> bag = UIMgr::Instance().GetUI("MainIconUI")->GetSceneNode()->Find(kBag);
+    bag->SetPosition(bag->Position() + Vec3{-120, 80, 0});
+    Run(0.2F);
+    EXPECT_NEAR(glm::length(CopyParent()->Child(0)->Position() - bag->Position()), 0, 0.01F);
+    EXPECT_NEAR(glm::length(Get<HoleShade>("GuideUI/Background")->HoleCenter() - lit), 0, 0.01F);
+}
+
 TEST_F(Guides, TheSkipDropsTheGuideAndTheQueueAndThatGuideDoesNotComeBack) {
     test::FillTable<GuideConfigMgr>(kColumns,
                                     {"1|51|3|2||||First", "2|51|3|2||||Second", "3|52|4|2||||Queued"});

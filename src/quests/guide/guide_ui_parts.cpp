@@ -183,13 +183,13 @@ void GuideButtonContainer::Run() {
     if (!followerWidget || !guideWidget || !IsVisible()) {
         return;
     }
+    // The lit hole stays where the highlight put it; only the circle and the copy follow.
     const Vec3 at = followerWidget->Position();
     if (guideWidget->Position() != at) {
         guideWidget->SetPosition(at);
         if (guideFxGO) {
             guideFxGO->SetPosition(at);
         }
-        onHole(guideWidget->LocalPosition());
     }
 }
 
