@@ -208,8 +208,8 @@ TEST_F(Guides, TheHandStandsAtItsStepsPlacesInTheOverlayWhereverTheControlIs) {
 }
 
 TEST_F(Guides, TheCopyFollowsAControlThatMovesAndTheLitHoleStaysWhereItWasLit) {
-    test::FillTable<GuideConfigMgr>(kColumns,
-                                    {Format("1|58|3||MainIconUI|MainIconUI|{0}|Open the bag|1", kBag).c_str()});
+    test::FillTable<GuideConfigMgr>(
+        kColumns, {Format("1|58|3||MainIconUI|MainIconUI|{0}|Open the bag|1", kBag).c_str()});
     Module().GuideHandle(58);
     Run(0.2F);
     ASSERT_EQ(CopyParent()->ChildCount(), 1);

@@ -2,8 +2,8 @@
 
 #include "battle/team/common_formation_ui.h"
 #include "engine/gui/controls/button.h"
-#include "engine/gui/layout/grid.h"
 #include "engine/gui/controls/scroll_view.h"
+#include "engine/gui/layout/grid.h"
 #include "pets/lists/pet_filter_widget.h"
 #include "pets/pet_mgr.h"
 #include "protocol/pets/pet_info.pb.h"
