@@ -1,4 +1,5 @@
 #include "app/values/misc_mgr.h"
+#include "engine/anim/animator.h"
 #include "engine/base/format.h"
 #include "engine/gui/hole_shade.h"
 #include "login/login_mgr.h"
@@ -413,6 +414,20 @@ TEST_F(Guides, AKeptTipShowsBetweenItsQuestsAndAReleasedOneNeverShows) {
     LoginMgr::Instance().OnDisConnecAction();
     OpenBag();
     EXPECT_NE(ShownId(), 3U);
+}
+
+TEST_F(Guides, ASubStepSwaysItsArrowByTheClipOfItsSide) {
+    test::FillTable<GuideConfigMgr>(kColumns,
+                                    {"1|56|3|||||Left||||||||||2|0|1", "2|57|3|||||Right||||||||||2|0|0"});
+    const Handle<Animation> sway = Get<Animation>("GuideUI/TalkWidget/Sub");
+    Module().GuideHandle(56);
+    Run(0.2F);
+    EXPECT_EQ(sway->CurrentStateName(), "UI_GuideArrowLeft");
+    Module().ForceGuideFinish();
+    Module().GuideHandle(57);
+    Run(0.2F);
+    EXPECT_EQ(sway->CurrentStateName(), "UI_GuideArrowRight");
+    EXPECT_LT(Find("GuideUI/TalkWidget/Sub/ArrowSprite")->LocalScale().x, 0) << "turned to the right";
 }
 
 TEST_F(GuidesGallery, StepOverTheHudAndOverTheBag) {
