@@ -5,6 +5,8 @@
 #include "protocol/pets/reset.pb.h"
 #include "sandbox/features/pets.h"
 #include "support/list_rest.h"
+#include "ui/framework/ui_mgr.h"
+#include "ui/hud/main_scene_open_ui_mgr.h"
 
 namespace wm {
 namespace {
@@ -65,7 +67,9 @@ TEST_F(PetResetGallery, APreviewListsTheReturnsInOrderAndTheResetGivesThemBack) 
     TapText("OK");
     Settle(server);
     EXPECT_EQ(Shown()->level, 1U);
-    EXPECT_TRUE(RewardUI::Instance().IsVisible());
+    // The returns wait in the main scene's queue while the pet window is up.
+    EXPECT_FALSE(RewardUI::Instance().IsVisible());
+    EXPECT_TRUE(MainSceneOpenUIMgr::Instance().Holds(UIMgr::Instance().GetUI("RewardUI")));
 }
 
 TEST_F(PetResetGallery, ALockedPetOrTooFewDiamondsAreRefused) {

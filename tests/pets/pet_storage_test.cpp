@@ -1,7 +1,9 @@
 #include "app/values/value_mgr.h"
 #include "engine/base/format.h"
 #include "engine/gui/controls/button.h"
+#include "engine/gui/controls/scroll_view.h"
 #include "engine/gui/label.h"
+#include "engine/gui/panel.h"
 #include "engine/gui/sprite.h"
 #include "pets/info/pet_new_ui.h"
 #include "pets/pet_mgr.h"
@@ -95,6 +97,20 @@ TEST_F(PetStorage, ListsTheStoredPetsAndSortsThem) {
     Settle();
     EXPECT_EQ(levels(), (List<std::uint32_t>{5, 6, 7, 8, 9, 20, 20, 20}));
     EXPECT_TRUE(Cell(0)->GetSceneNode()->ActiveSelf());
+}
+
+TEST_F(PetStorage, ReopeningScrollsTheListBackToItsRestingPlace) {
+    Open();
+    const Handle<Node> view = Find("ComputerPanel/PetContainer/PetScrollView");
+    // Scrolled down by a drag's worth.
+    view->Get<ScrollView>()->ScrollTo(view->LocalPosition() + Vec3{0, 200, 0},
+                                      view->Get<Panel>()->ClipOffset() - Vec2{0, 200});
+    Tap("ComputerPanel/PetContainer/BgSprite/BgSprite/BlurButton");
+    Settle();
+    Tap("PetNewUI/ComputerPanel/ComputerButton");
+    Settle();
+    EXPECT_NEAR(glm::length(view->LocalPosition() - Vec3{-37, 51, 0}), 0, 0.01F);
+    EXPECT_NEAR(glm::length(view->Get<Panel>()->ClipOffset()), 0, 0.01F);
 }
 
 TEST_F(PetStorage, ASelectedStoredPetShowsInTheBoxAndStaysFreshAfterASync) {

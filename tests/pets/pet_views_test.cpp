@@ -1,6 +1,8 @@
 #include "battle/team/common_formation_ui.h"
 #include "battle/team/common_pet_team_mgr.h"
 #include "config/msg_cfg_tool.h"
+#include "engine/gui/controls/scroll_view.h"
+#include "engine/gui/panel.h"
 #include "engine/gui/sprite.h"
 #include "engine/gui/texture_widget.h"
 #include "engine/render/renderable.h"
@@ -234,6 +236,28 @@ TEST_F(PetViewsGallery, FormationSortsAndFilters) {
         EXPECT_FALSE(cell->ActiveSelf() && !cell->Find("PetSprite")->ActiveSelf())
             << "cells past the last pet are hidden";
     }
+}
+
+TEST_F(PetViews, TheFormationListGoesBackToItsRestingPlaceOnlyWhenItRereadsThePets) {
+    StorePets(40);
+    const auto info =
+        MakeRef<CommonFormationInfo>(eCommonPetTeamType::eCPTC_ConsortiaBoss, eFormationStyle::Normal);
+    ShowFormation(info, 6);
+    const Handle<Node> view = Find("LeftContainer/PetScrollView");
+    const auto rests = [&view] {
+        return glm::length(view->LocalPosition() - Vec3{-682, -79, 0}) < 0.01F &&
+               glm::length(view->Get<Panel>()->ClipOffset() - Vec2{0, -5}) < 0.01F;
+    };
+    EXPECT_TRUE(rests());
+    view->Get<ScrollView>()->ScrollTo(view->LocalPosition() + Vec3{0, 400, 0},
+                                      view->Get<Panel>()->ClipOffset() - Vec2{0, 400});
+    Tap("LeftContainer/SortButton");
+    Settle();
+    EXPECT_FALSE(rests()) << "a sort keeps the place";
+    CommonFormationUI::Instance().SetVisible(false);
+    Settle();
+    ShowFormation(info, 6);
+    EXPECT_TRUE(rests());
 }
 
 TEST_F(PetViewsGallery, FormationWithReserve) {

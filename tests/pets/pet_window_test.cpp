@@ -291,6 +291,7 @@ TEST_F(PetWindow, TheRenameEditorChecksTheNameInItsOrder) {
     } cases[] = {
         {"", "PetMainInfoContainer_NameEmpty"},
         {std::string(16, 'a') + accented + std::string(15, 'b'), "PetMainInfoContainer_NameToLong"},
+        {std::string(33, 'd'), "PetMainInfoContainer_NameToLong"},
         {"   ", nullptr},
         {std::string(30, 'c') + accented, nullptr},
     };

@@ -1,4 +1,5 @@
 #include "app/values/misc_mgr.h"
+#include "engine/anim/animator.h"
 #include "engine/base/format.h"
 #include "engine/gui/hole_shade.h"
 #include "login/login_mgr.h"
@@ -207,6 +208,20 @@ TEST_F(Guides, TheHandStandsAtItsStepsPlacesInTheOverlayWhereverTheControlIs) {
     SetScreen(test::kScreen16x9);
 }
 
+TEST_F(Guides, TheCopyFollowsAControlThatMovesAndTheLitHoleStaysWhereItWasLit) {
+    test::FillTable<GuideConfigMgr>(
+        kColumns, {Format("1|58|3||MainIconUI|MainIconUI|{0}|Open the bag|1", kBag).c_str()});
+    Module().GuideHandle(58);
+    Run(0.2F);
+    ASSERT_EQ(CopyParent()->ChildCount(), 1);
+    const Vec2 lit = Get<HoleShade>("GuideUI/Background")->HoleCenter();
+    const Handle<Node> bag = UIMgr::Instance().GetUI("MainIconUI")->GetSceneNode()->Find(kBag);
+    bag->SetPosition(bag->Position() + Vec3{-120, 80, 0});
+    Run(0.2F);
+    EXPECT_NEAR(glm::length(CopyParent()->Child(0)->Position() - bag->Position()), 0, 0.01F);
+    EXPECT_NEAR(glm::length(Get<HoleShade>("GuideUI/Background")->HoleCenter() - lit), 0, 0.01F);
+}
+
 TEST_F(Guides, TheSkipDropsTheGuideAndTheQueueAndThatGuideDoesNotComeBack) {
     test::FillTable<GuideConfigMgr>(kColumns,
                                     {"1|51|3|2||||First", "2|51|3|2||||Second", "3|52|4|2||||Queued"});
@@ -399,6 +414,20 @@ TEST_F(Guides, AKeptTipShowsBetweenItsQuestsAndAReleasedOneNeverShows) {
     LoginMgr::Instance().OnDisConnecAction();
     OpenBag();
     EXPECT_NE(ShownId(), 3U);
+}
+
+TEST_F(Guides, ASubStepSwaysItsArrowByTheClipOfItsSide) {
+    test::FillTable<GuideConfigMgr>(kColumns,
+                                    {"1|56|3|||||Left||||||||||2|0|1", "2|57|3|||||Right||||||||||2|0|0"});
+    const Handle<Animation> sway = Get<Animation>("GuideUI/TalkWidget/Sub");
+    Module().GuideHandle(56);
+    Run(0.2F);
+    EXPECT_EQ(sway->CurrentStateName(), "UI_GuideArrowLeft");
+    Module().ForceGuideFinish();
+    Module().GuideHandle(57);
+    Run(0.2F);
+    EXPECT_EQ(sway->CurrentStateName(), "UI_GuideArrowRight");
+    EXPECT_LT(Find("GuideUI/TalkWidget/Sub/ArrowSprite")->LocalScale().x, 0) << "turned to the right";
 }
 
 TEST_F(GuidesGallery, StepOverTheHudAndOverTheBag) {

@@ -5,6 +5,7 @@
 
 namespace wm {
 
+class Grid;
 class PetFilterWidget;
 
 /// The formation window's list of all pets but eggs. Those in the formation are marked.
@@ -19,12 +20,15 @@ public:
 
 private:
     bool IsListed(const Ref<MSG::MsgPetInfo>& pet) const;
-    void FillCell(int key, int entry);
+    void wrapInitFunc(int key, int entry);
+    static void onPetButtonClick(Ref<MSG::MsgPetInfo> pet);
 
     Ref<UIMultiRowWrapContentTemplate<int, PetIconWidgetMultiRowWrapWidget>> petWrapContent;
+    Handle<Grid> itemGrid;
     Ref<PetFilterWidget> petFilterWidget;
     List<Ref<MSG::MsgPetInfo>> allPetInfos;
-    List<Ref<MSG::MsgPetInfo>> listedPets;
+    /// By list position, in the order shown.
+    List<Ref<MSG::MsgPetInfo>> petDict;
 };
 
 }  // namespace wm

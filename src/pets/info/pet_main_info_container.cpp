@@ -310,9 +310,8 @@ void PetMainInfoContainer::OnPreOpen() {
     }
     PetMgr::Instance().OnFollowPetChangeAction.Add(this, &PetMainInfoContainer::OnFollowPetChangeAction);
     PetMgr& pets = PetMgr::Instance();
-    pets.OnResetInfoAction.Add(
-        this, [](const Ref<MSG::MsgPetResetInfoRes>& preview) { PetResetUI::Instance().Show(preview); });
-    pets.OnResetResAction.Add(this, &PetMainInfoContainer::OnResetResAction);
+    pets.OnResetInfoAction.Add(this, &PetMainInfoContainer::OnResetInfoAction);
+    pets.OnResetResAction.Add(this, &PetMainInfoContainer::OnPetReset);
 }
 
 void PetMainInfoContainer::OnPreClose() {
@@ -340,7 +339,11 @@ void PetMainInfoContainer::OnResetClick() {
     }
 }
 
-void PetMainInfoContainer::OnResetResAction(const Ref<MSG::MsgPetResetRes>& result) {
+void PetMainInfoContainer::OnResetInfoAction(const Ref<MSG::MsgPetResetInfoRes>& preview) {
+    PetResetUI::Instance().Show(preview);
+}
+
+void PetMainInfoContainer::OnPetReset(const Ref<MSG::MsgPetResetRes>& result) {
     if (!result) {
         return;
     }
@@ -351,7 +354,7 @@ void PetMainInfoContainer::OnResetResAction(const Ref<MSG::MsgPetResetRes>& resu
     if (result->getGold != 0) {
         rewards.push_back(MakeRef<RewardItem>(eRewardItemType::eRTT_Gold, 0, result->getGold));
     }
-    RewardUI::Instance().ShowRewardUI(rewards, result->runeData, true);
+    RewardUI::Instance().ShowRewardUI(rewards, result->runeData, false);
 }
 
 void PetMainInfoContainer::ShowCarryItems() {

@@ -8,6 +8,7 @@
 
 namespace MSG {
 struct MsgPetInfo;
+struct MsgPetResetInfoRes;
 struct MsgPetResetRes;
 }  // namespace MSG
 
@@ -89,7 +90,8 @@ private:
     void ShowCharacteristicInfo();
     void ToggleFollow();
     void OnResetClick();
-    void OnResetResAction(const Ref<MSG::MsgPetResetRes>& result);
+    void OnResetInfoAction(const Ref<MSG::MsgPetResetInfoRes>& preview);
+    void OnPetReset(const Ref<MSG::MsgPetResetRes>& result);
     /// The held item is wear type 1, the berry 2.
     void OpenWearItem(std::uint32_t wearType) const;
     bool IsFollowing() const;

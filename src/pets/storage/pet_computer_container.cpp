@@ -36,6 +36,8 @@ namespace {
 using Pet = Ref<MSG::MsgPetInfo>;
 
 constexpr Vec3 kPanelPlace{460, 20, 0};
+// The list's resting place, where the layout puts it.
+constexpr Vec3 kListTop{-37, 51, 0};
 
 constexpr Vec3 kPickingPlace{-322, -5, 0};
 constexpr std::uint32_t kTotemSpecies = 201;
@@ -157,7 +159,7 @@ void PetComputerContainer::Refresh(bool isResposition) {
                                 ValueMgr::Instance().GetValueNumber(eValueType::eVT_PetBagCapacity)));
     multiRowWrapContent->GetMRWContent()->SetPetListRows(petDict.Count());
     if (isResposition) {
-        multiRowWrapContent->ScrollToStart();
+        multiRowWrapContent->ScrollToPos(kListTop, {});
         multiRowWrapContent->RePositionNow();
     }
     multiRowWrapContent->GetMRWContent()->Refresh();

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "app/values/misc_mgr.h"
+#include "engine/anim/animator.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
-#include "engine/tween/transform_tweens.h"
 #include "quests/guide/guide_cell_targets.h"
 #include "quests/guide/guide_config.h"
 #include "quests/guide/guide_mgr.h"
@@ -20,6 +20,8 @@ namespace wm {
 namespace {
 
 constexpr std::string_view kCircleEffect = "UI_GuideCircle";
+constexpr std::string_view kArrowLeftClip = "UI_GuideArrowLeft";
+constexpr std::string_view kArrowRightClip = "UI_GuideArrowRight";
 
 // Guide type 78 points at the child that suits the species of the player's first pet.
 constexpr std::uint32_t kStarterChildGuide = 78;
@@ -40,11 +42,6 @@ void EndGuide(std::string_view why, const GuideConfig& step) {
 
 Vec3 Mix(Vec3 from, Vec3 to, float share) {
     return from + (to - from) * share;
-}
-
-Vec3 MirroredX(Vec3 point, float side) {
-    point.x = std::abs(point.x) * -side;
-    return point;
 }
 
 void SetScaleX(const Handle<Node>& node, float x) {
@@ -183,13 +180,13 @@ void GuideButtonContainer::Run() {
     if (!followerWidget || !guideWidget || !IsVisible()) {
         return;
     }
+    // The lit hole stays where the highlight put it; only the circle and the copy follow.
     const Vec3 at = followerWidget->Position();
     if (guideWidget->Position() != at) {
         guideWidget->SetPosition(at);
         if (guideFxGO) {
             guideFxGO->SetPosition(at);
         }
-        onHole(guideWidget->LocalPosition());
     }
 }
 
@@ -227,9 +224,7 @@ GuideInfoWidget::GuideInfoWidget(Handle<Node> node)
       subPanel(BindNode("Sub")),
       subLabel(Bind<Label>("Sub/InfoLabel")),
       arrowSprite(BindNode("Sub/ArrowSprite")),
-      arrowTween(Bind<TweenPosition>("Sub/ArrowSprite")),
-      arrowFrom(arrowTween->from),
-      arrowTo(arrowTween->to) {
+      subAnimation(Bind<Animation>("Sub")) {
     SetVisible(false);
 }
 
@@ -241,12 +236,11 @@ void GuideInfoWidget::ShowTips(std::string_view text, bool isLeft, bool isSub) {
     const std::string filled = NpcTalkContentTool::TalkContentFilter(text);
     if (isSub) {
         subLabel->SetText(filled);
-        // The arrow points away from the bubble, on the side that the step names.
         SetScaleX(arrowSprite, side);
-        arrowTween->from = MirroredX(arrowFrom, side);
-        arrowTween->to = MirroredX(arrowTo, side);
-        arrowTween->ResetToBeginning();
-        arrowTween->PlayForward();
+        // Switched off and on so that the clip starts over.
+        subAnimation->SetEnabled(false);
+        subAnimation->SetEnabled(true);
+        subAnimation->Play(isLeft ? kArrowLeftClip : kArrowRightClip);
     } else {
         mainLabel->SetText(filled);
         SetScaleX(characterSprite, side);

@@ -12,7 +12,7 @@ namespace wm {
 class Button;
 class Label;
 class Sprite;
-class TweenPosition;
+class Animation;
 struct GuideConfig;
 
 /// Finds the step's control in its window and puts a copy of it above the dark layer, where the player
@@ -89,11 +89,7 @@ private:
     Handle<Node> subPanel;
     Handle<Label> subLabel;
     Handle<Node> arrowSprite;
-    Handle<TweenPosition> arrowTween;
-
-    /// The arrow's sway as the layout has it, beside the left side of the bubble.
-    Vec3 arrowFrom{};
-    Vec3 arrowTo{};
+    Handle<Animation> subAnimation;
 };
 
 }  // namespace wm
