@@ -1,7 +1,9 @@
+#include "app/game_process_mgr.h"
 #include "engine/gui/map/map_view.h"
 #include "engine/gui/widget.h"
 #include "protocol/pets/dex.pb.h"
 #include "protocol/world/map.pb.h"
+#include "protocol/world/walk.pb.h"
 #include "support/game/tables.h"
 #include "support/game/window_test.h"
 #include "ui/redpoint_mgr.h"
@@ -10,6 +12,8 @@
 #include "world/map/map_ui.h"
 #include "world/map/world_map_config.h"
 #include "world/map/world_map_ui.h"
+#include "world/movement/walk_mgr.h"
+#include "world/stage/scene_config.h"
 
 namespace wm {
 namespace {
@@ -92,6 +96,25 @@ TEST_F(Maps, AClaimGoesByTheCountsThatTheListShows) {
     Tap("MapUI/Bottom/RewardButton");
     RunFor(0.5F);
     EXPECT_TRUE(Shows("Catch every creature"));
+}
+
+// Showing the player's own scene again over an open map leaves its area pop-up as it is.
+TEST_F(Maps, ShowingTheOwnSceneAgainKeepsTheAreaPopUp) {
+    // The game holds every scene back until a login.
+    WalkMgr::Instance().UnRegCheckChangeScene(&GameProcessMgr::Instance());
+    MSG::SceneChange change;
+    change.nextsceneid = 2;
+    Receive(MSG_SCENE_CHANGE, change);
+    WalkMgr::Instance().RegCheckChangeScene(&GameProcessMgr::Instance());
+    const Ref<SceneConfig> scene = WalkMgr::Instance().GetSceneConfig();
+    ASSERT_TRUE(scene && scene->IsMiniMap);
+    const Ref<WorldMapConfig> meadow = WorldMapConfigMgr::Instance().GetConfigBySceneId(2);
+    MapUI::Instance().ShowUI(meadow, scene->PetAreaCfgMgr.config.Values().front());
+    Settle();
+    ASSERT_TRUE(IsShown("MapUI/PetAreaContainer"));
+    MapUI::Instance().ShowUI(meadow);
+    Settle();
+    EXPECT_TRUE(IsShown("MapUI/PetAreaContainer"));
 }
 
 TEST_F(Maps, AZoomLastsFromOneShowingToTheNext) {

@@ -102,6 +102,7 @@ void MapUI::ShowWordMapDetailUI(const Ref<WorldMapConfig>& entry) {
         }
     }
     if (sceneCfg) {
+        mapPetAreaWidget->SetVisible(false);
         Present(entry);
     }
 }
@@ -114,7 +115,6 @@ void MapUI::Present(const Ref<WorldMapConfig>& entry) {
     mapTexture->SetTexture(picture);
     Bind<Label>("Container/UpContainer/TitleLabel")->SetText(entry->SceneName);
     forceUpdateMap();
-    mapPetAreaWidget->SetVisible(false);
     RefreshLegend(*entry);
     mapPetCollectContainer->Refresh(entry);
     SetVisible(true);
@@ -150,6 +150,8 @@ void MapUI::OnPreOpen() {
     MainIconUI::Instance().SetVisible(false);
     if (const Ref<PetAreaConfig> area = std::exchange(petAreaCfg, nullptr)) {
         mapPetAreaWidget->ShowUI(*area);
+    } else {
+        mapPetAreaWidget->SetVisible(false);
     }
     RedpointMgr::Instance().OnChangeStateAction.Add(
         this, [this](eRedpointType, bool) { mapPetCollectContainer->OnRedpointUpdate(); });
