@@ -129,6 +129,21 @@ Image Stacked(std::vector<Image> bands) {
     return stacked;
 }
 
+// Giving a large block back to the system unmaps its pages, which took a window's first frame several
+// milliseconds for its pictures: a worker does it.
+constexpr std::size_t kFreedOnWorkerBytes = std::size_t{256} << 10;
+
+void LetGo(std::vector<std::uint8_t>& pixels) {
+    if (pixels.capacity() < kFreedOnWorkerBytes) {
+        std::vector<std::uint8_t>().swap(pixels);
+        return;
+    }
+    // The job's functions end on the main thread, so the work empties the block itself.
+    auto held = std::make_shared<std::vector<std::uint8_t>>(std::move(pixels));
+    pixels = {};
+    Workers::Run([held] { std::vector<std::uint8_t>().swap(*held); }, [] {});
+}
+
 // The halved copies are made here rather than by the driver: the software driver holds on to the storage
 // of a texture whose copies it made for long after the texture is deleted.
 // Each level is let go of once the driver has its copy, so that a large picture is not held twice.
@@ -137,7 +152,7 @@ void Upload(std::vector<Image> levels) {
         Image& level = levels[index];
         glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(index), GL_RGBA8, level.width, level.height, 0,
                      GL_RGBA, GL_UNSIGNED_BYTE, level.pixels.data());
-        std::vector<std::uint8_t>().swap(level.pixels);
+        LetGo(level.pixels);
     }
 }
 
@@ -165,7 +180,7 @@ void UploadBands(const std::vector<std::shared_ptr<Unpacked>>& bands) {
             glTexSubImage2D(GL_TEXTURE_2D, level, 0, row, width, part.height, GL_RGBA, GL_UNSIGNED_BYTE,
                             part.pixels.data());
             row += part.height;
-            std::vector<std::uint8_t>().swap(part.pixels);
+            LetGo(part.pixels);
         }
     }
 }
@@ -543,7 +558,7 @@ void Texture::UploadNow(Alpha alpha) const {
             glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(index), 0, rows[index], part.width, part.height,
                             GL_RGBA, GL_UNSIGNED_BYTE, part.pixels.data());
             rows[index] += part.height;
-            std::vector<std::uint8_t>().swap(part.pixels);
+            LetGo(part.pixels);
         }
     }
 }
