@@ -53,6 +53,8 @@ void ABCacheMgr::Unload(const std::string& abName, bool unloadAllLoadedObjects) 
     } else if (!unloadAllLoadedObjects && abName.starts_with(kSharedPrefix)) {
         // Its atlas or font is still on screen, and a second one would double the texture and split batches.
         unloadedSharedBundles.insert(std::move(unloaded));
+    } else if (!unloadAllLoadedObjects && KeptModelBundles::IsModelBundle(abName)) {
+        unloadedModelBundles.Keep(abName, std::move(unloaded.mapped()));
     }
 }
 
@@ -95,7 +97,8 @@ void ABCacheMgr::loadAB(const std::string& strAssetName) {
     if (const Ref<AssetBundle> bundle = ReadInstalled(strAssetName)) {
         const auto earlier = unloadedSharedBundles.extract(strAssetName);
         const bool isUnchanged = earlier && earlier.mapped()->HasSameFiles(*bundle);
-        loadedAssetBundleDict.emplace(strAssetName, isUnchanged ? earlier.mapped() : bundle);
+        loadedAssetBundleDict.emplace(
+            strAssetName, isUnchanged ? earlier.mapped() : unloadedModelBundles.Reopen(strAssetName, bundle));
     }
 }
 

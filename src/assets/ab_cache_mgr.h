@@ -3,6 +3,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "assets/kept_model_bundles.h"
 #include "assets/update/asset_bundle_download_info.h"
 #include "engine/base/callback.h"
 #include "engine/base/task.h"
@@ -23,7 +24,7 @@ public:
     Ref<AssetBundle> GetOrLoadAB(const std::string& abName);
 
     /// Assets live for as long as they are used. Unless all are unloaded, a shared bundle that is opened
-    /// again unchanged gives the very same ones.
+    /// again unchanged gives the very same ones, and a model's bundle the same models while they are kept.
     void Unload(const std::string& abName, bool unloadAllLoadedObjects);
 
     void LoadAB(const List<std::string>& abNameList, const Action<>& onLoadABFinishedAction = {});
@@ -37,6 +38,7 @@ private:
 
     std::unordered_map<std::string, Ref<AssetBundle>> loadedAssetBundleDict;
     std::unordered_map<std::string, Ref<AssetBundle>> unloadedSharedBundles;
+    KeptModelBundles unloadedModelBundles;
 };
 
 }  // namespace wm

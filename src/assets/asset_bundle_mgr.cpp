@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "assets/game_ab_mgr.h"
+#include "assets/kept_model_bundles.h"
 #include "assets/load_ab_policy_mgr.h"
 #include "assets/local_asset_mgr.h"
 #include "engine/base/log.h"
@@ -21,6 +22,7 @@ constexpr std::string_view kSharedPrefix = "dependent/";
 struct PresentBundles {
     std::string folder;
     std::unordered_map<std::string, Ref<AssetBundle>> open;
+    KeptModelBundles unloadedModels;
 };
 
 PresentBundles& Present() {
@@ -33,7 +35,7 @@ Ref<AssetBundle> OpenPresent(const std::string& name) {
     Ref<AssetBundle>& bundle = present.open[name];
     if (!bundle) {
         // Read straight from the file by a resolver of its own, which keeps nothing.
-        bundle = Assets::FolderResolver(present.folder)(name);
+        bundle = present.unloadedModels.Reopen(name, Assets::FolderResolver(present.folder)(name));
     }
     return bundle;
 }
@@ -63,7 +65,7 @@ void AssetBundleMgr::ServeEngine() {
 
 void AssetBundleMgr::TakeBundlesAsPresent(const std::string& folder) {
     areBundlesTakenAsPresent = true;
-    Present() = {folder, {}};
+    Present() = {folder, {}, {}};
     Assets::SetResolver(&OpenPresent);
 }
 
@@ -92,7 +94,11 @@ void AssetBundleMgr::Unload(std::string_view abName, bool unloadAllLoadedObjects
     } else if (unloadAllLoadedObjects || !name.starts_with(kSharedPrefix)) {
         // A shared bundle stays, as an installed one gives the same assets again: its atlas or font is
         // still on screen.
-        Present().open.erase(name);
+        auto unloaded = Present().open.extract(name);
+        if (unloaded && unloaded.mapped() && !unloadAllLoadedObjects &&
+            KeptModelBundles::IsModelBundle(name)) {
+            Present().unloadedModels.Keep(name, std::move(unloaded.mapped()));
+        }
     }
 }
 

@@ -84,7 +84,8 @@ void Serve() {
 }
 
 void StartThreadIfNeeded(Pool& pool) {
-    const unsigned wanted = std::clamp(std::thread::hardware_concurrency() - 1, 1U, kMostThreads);
+    // Asked once: the answer is read from a file each time, which a window's pictures paid for job by job.
+    static const unsigned wanted = std::clamp(std::thread::hardware_concurrency() - 1, 1U, kMostThreads);
     if (pool.threads < wanted && pool.busy + pool.waiting.size() >= pool.threads) {
         ++pool.threads;
         std::thread(Serve).detach();

@@ -462,6 +462,17 @@ void AssetBundle::Release(const Idle& idle) {
     decoded.erase(found);
 }
 
+void AssetBundle::ReleaseLastingKinds() {
+    List<Ref<Asset>> released;
+    std::erase_if(decoded, [&](auto& entry) {
+        if (Expiries().Get(entry.first.second).inUse) {
+            return false;
+        }
+        released.push_back(std::move(entry.second.asset));
+        return true;
+    });
+}
+
 bool Assets::SetInUseTest(const AssetKind& kind, InUseTest inUse, Weight bytes) {
     return Expiries().TryAdd(&kind, {inUse, bytes});
 }

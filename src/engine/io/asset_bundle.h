@@ -95,6 +95,13 @@ public:
     /// Drops one that `CollectIdle` gave; a later load decodes it anew.
     void Release(const Idle& idle);
 
+    /// For a bundle that is closed but kept for its decoded assets: drops those of the kinds that do not
+    /// expire, which would otherwise stay for good.
+    void ReleaseLastingKinds();
+
+    /// Whether it still shares a decoded asset.
+    bool HoldsDecoded() const { return !decoded.empty(); }
+
 private:
     struct Decoded {
         Ref<Asset> asset;

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <optional>
+#include <utility>
 
+#include "engine/base/workers.h"
 #include "engine/render/texture.h"
 
 namespace wm::ParticleSprites {
@@ -64,7 +68,7 @@ float Coverage(ParticleSprite sprite, Vec2 point) {
     return Inside(radius - 0.7F, 0.27F);
 }
 
-Ref<Texture> Paint() {
+Image Paint() {
     Image image = Image::Filled(kSheetPixels, kSheetPixels, {1, 1, 1, 0});
     for (int y = 0; y < kSheetPixels; ++y) {
         for (int x = 0; x < kSheetPixels; ++x) {
@@ -77,15 +81,54 @@ Ref<Texture> Paint() {
         }
     }
     image.FlipVertically();
-    const Ref<Texture> texture = Texture::FromImage(std::move(image));
+    return image;
+}
+
+// What a worker paints ahead, unless the sheet was wanted first.
+struct Ahead {
+    std::mutex mutex;
+    std::optional<Image> image;
+    bool isStarted = false;
+    bool isTaken = false;
+};
+
+Ahead& Painting() {
+    static auto& ahead = *new Ahead;
+    return ahead;
+}
+
+Ref<Texture> Make() {
+    std::optional<Image> painted;
+    {
+        const std::scoped_lock lock(Painting().mutex);
+        Painting().isTaken = true;
+        painted = std::exchange(Painting().image, std::nullopt);
+    }
+    const Ref<Texture> texture = Texture::FromImage(painted ? *std::move(painted) : Paint());
     texture->SetMipLevels(kMipLevels);
     return texture;
 }
 
 }  // namespace
 
+void Warm() {
+    Ahead& ahead = Painting();
+    if (std::exchange(ahead.isStarted, true)) {
+        return;
+    }
+    Workers::Run(
+        [&ahead] {
+            Image image = Paint();
+            const std::scoped_lock lock(ahead.mutex);
+            if (!ahead.isTaken) {
+                ahead.image = std::move(image);
+            }
+        },
+        [] {});
+}
+
 Texture& Sheet() {
-    static const Ref<Texture> sheet = Paint();
+    static const Ref<Texture> sheet = Make();
     return *sheet;
 }
 

@@ -24,6 +24,9 @@ enum class ParticleSprite : int {
 /// The built-in white shapes, on one sheet so that any number of effects can share a draw call.
 namespace ParticleSprites {
 
+/// Starts painting the sheet on a worker, so that the first effect drawn does not paint it.
+void Warm();
+
 Texture& Sheet();
 Rect UvOf(ParticleSprite sprite);
 

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/base/clock.h"
@@ -129,15 +131,47 @@ Image Stacked(std::vector<Image> bands) {
     return stacked;
 }
 
+// Giving a large block back to the system unmaps its pages, which took a window's first frame milliseconds
+// for its pictures: the large blocks of one upload go back on a worker, in one job when the upload ends.
+class Leftovers {
+public:
+    Leftovers() = default;
+    Leftovers(const Leftovers&) = delete;
+    Leftovers& operator=(const Leftovers&) = delete;
+
+    ~Leftovers() {
+        if (blocks) {
+            // The job's functions end on the main thread, so its work empties the blocks itself.
+            Workers::Run([held = std::move(blocks)] { held->clear(); }, [] {});
+        }
+    }
+
+    void Take(std::vector<std::uint8_t>& pixels) {
+        constexpr std::size_t kLargeBytes = std::size_t{256} << 10;
+        if (pixels.capacity() < kLargeBytes) {
+            std::vector<std::uint8_t>().swap(pixels);
+            return;
+        }
+        if (!blocks) {
+            blocks = std::make_shared<std::vector<std::vector<std::uint8_t>>>();
+        }
+        blocks->push_back(std::exchange(pixels, {}));
+    }
+
+private:
+    std::shared_ptr<std::vector<std::vector<std::uint8_t>>> blocks;
+};
+
 // The halved copies are made here rather than by the driver: the software driver holds on to the storage
 // of a texture whose copies it made for long after the texture is deleted.
 // Each level is let go of once the driver has its copy, so that a large picture is not held twice.
 void Upload(std::vector<Image> levels) {
+    Leftovers leftovers;
     for (std::size_t index = 0; index < levels.size(); ++index) {
         Image& level = levels[index];
         glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(index), GL_RGBA8, level.width, level.height, 0,
                      GL_RGBA, GL_UNSIGNED_BYTE, level.pixels.data());
-        std::vector<std::uint8_t>().swap(level.pixels);
+        leftovers.Take(level.pixels);
     }
 }
 
@@ -151,6 +185,7 @@ void UploadBands(const std::vector<std::shared_ptr<Unpacked>>& bands) {
         Upload(std::move(bands.front()->levels));
         return;
     }
+    Leftovers leftovers;
     for (std::size_t index = 0; index < bands.front()->levels.size(); ++index) {
         int height = 0;
         for (const auto& band : bands) {
@@ -165,7 +200,7 @@ void UploadBands(const std::vector<std::shared_ptr<Unpacked>>& bands) {
             glTexSubImage2D(GL_TEXTURE_2D, level, 0, row, width, part.height, GL_RGBA, GL_UNSIGNED_BYTE,
                             part.pixels.data());
             row += part.height;
-            std::vector<std::uint8_t>().swap(part.pixels);
+            leftovers.Take(part.pixels);
         }
     }
 }
@@ -532,6 +567,7 @@ void Texture::UploadNow(Alpha alpha) const {
             break;
         }
     }
+    Leftovers leftovers;
     for (std::function<Image()>& unpack : unpackers) {
         std::vector<Image> levels;
         if (!Guard(path, [&] { levels = MipLevels(std::exchange(unpack, nullptr)(), mipLevels); })) {
@@ -543,7 +579,7 @@ void Texture::UploadNow(Alpha alpha) const {
             glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(index), 0, rows[index], part.width, part.height,
                             GL_RGBA, GL_UNSIGNED_BYTE, part.pixels.data());
             rows[index] += part.height;
-            std::vector<std::uint8_t>().swap(part.pixels);
+            leftovers.Take(part.pixels);
         }
     }
 }

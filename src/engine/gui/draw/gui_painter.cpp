@@ -13,6 +13,7 @@
 #include "engine/gui/draw/screen_cover.h"
 #include "engine/gui/font.h"
 #include "engine/gui/ui_root.h"
+#include "engine/render/particle_sprites.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 
@@ -42,6 +43,7 @@ public:
         if (!std::exchange(warmed, true)) {
             GuiShader::Warm();
             Font::Warm();
+            ParticleSprites::Warm();
             if (const Ref<Atlas>& atlas = Atlas::Default()) {
                 warming = atlas->GetTexture();
             }

@@ -1,0 +1,24 @@
+#include "assets/kept_model_bundles.h"
+
+#include "engine/io/asset_bundle.h"
+
+namespace wm {
+
+bool KeptModelBundles::IsModelBundle(const std::string& name) {
+    return name.starts_with("model/");
+}
+
+void KeptModelBundles::Keep(const std::string& name, Ref<AssetBundle> bundle) {
+    std::erase_if(bundles, [](const auto& kept) { return !kept.second->HoldsDecoded(); });
+    bundle->ReleaseLastingKinds();
+    if (bundle->HoldsDecoded()) {
+        bundles.insert_or_assign(name, std::move(bundle));
+    }
+}
+
+Ref<AssetBundle> KeptModelBundles::Reopen(const std::string& name, Ref<AssetBundle> opened) {
+    const auto kept = bundles.extract(name);
+    return kept && opened && kept.mapped()->HasSameFiles(*opened) ? kept.mapped() : opened;
+}
+
+}  // namespace wm
