@@ -55,7 +55,7 @@ void TenLotteryDraws(benchmark::State& state) {
     game.Settle();
     game.Step(2);
     state.counters["node growth"] = Node::LiveCount() - nodesBefore;
-    state.counters["effects left"] = show.LiveEffectCount();
+    state.counters["effects left"] = show.ShownEffectCount();
 }
 
 BENCHMARK(TenLotteryDraws)->Iterations(1)->Unit(benchmark::kMillisecond);
