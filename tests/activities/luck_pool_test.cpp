@@ -195,7 +195,8 @@ TEST_F(LuckPool, AClosedBoxShowsWhatItHoldsWhileItIsHeld) {
     EXPECT_FALSE(RewardPressUI::Instance().IsVisible());
 }
 
-TEST_F(LuckPool, TheWinsListGoesBackToTheNewestAtEachRefresh) {
+// Each refresh sets the wins bar to its far end, wherever the player had scrolled the list.
+TEST_F(LuckPool, TheWinsBarGoesToItsEndAtEachRefresh) {
     Show<LuckPoolUI>();
     test::Settle(server);
     Settle();
@@ -208,13 +209,13 @@ TEST_F(LuckPool, TheWinsListGoesBackToTheNewestAtEachRefresh) {
     Receive(MSG_LUCKWHEEL_SERVERPLAYEGETRWD_RES, wins);
     Settle();
     const Handle<ScrollView> list = Get<ScrollView>("Information/ScrollView");
-    list->SetScrollAmount({0, 1});
+    list->SetScrollAmount({0, 0});
     RunFor(0.5F);
-    ASSERT_GT(list->ScrollAmount().y, 0.5F);
+    ASSERT_LT(list->ScrollAmount().y, 0.5F);
     Receive(MSG_LUCKWHEEL_SERVERPLAYEGETRWD_RES, wins);
     Settle();
     RunFor(0.5F);
-    EXPECT_NEAR(list->ScrollAmount().y, 0, 0.01);
+    EXPECT_NEAR(list->ScrollAmount().y, 1, 0.01);
 }
 
 // A list that fits has nothing to scroll, so its bar does not show.

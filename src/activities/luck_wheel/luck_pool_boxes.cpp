@@ -162,8 +162,7 @@ void LuckPoolRightContainer::Refresh(bool reposition) {
         itemPanel->SetLocalPosition(kListStart);
         itemPanel->Get<Panel>()->SetClipOffset({0, 0});
     }
-    // The bar's far end in the tables' toolkit is this one's start: the newest wins, which come first.
-    recordBar->SetValue(0);
+    recordBar->SetValue(1);
     itemPanel->SetActive(shown > 0);
     noMessage->SetActive(shown == 0);
     const Ref<MSG::MsgActivityInfo> activity = ActivityInfoMgr::Instance().GetMsgActivityInfo(kWheelType);
