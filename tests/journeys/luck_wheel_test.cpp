@@ -48,7 +48,7 @@ TEST_F(LuckWheelJourney, LuckWheel) {
     WaitUntilGone("RewardUI");
     EXPECT_EQ(LuckWheelMgr::Instance().GetLeftDraw(), 1U);
 
-    // Eleven draws open the first box; the list shows the player's own wins first.
+    // Eleven draws open the first box; the player's own wins go first, and the list is shown at its end.
     Tap("LuckPoolUI/RightContainer/ButtomContainer/CenterPoint/UIGrid/RewardBox1/PreOpen");
     WaitUntil("the box", [] { return RewardUI::Instance().IsVisible(); });
     Settle();
@@ -58,7 +58,8 @@ TEST_F(LuckWheelJourney, LuckWheel) {
     EXPECT_TRUE(IsShown("RewardBox1/Opened"));
     EXPECT_EQ(LuckWheelMgr::Instance().GetPlayerRwdInfo().Count(), 2 + 11)
         << "the two listed at the opening, then ours";
-    EXPECT_TRUE(Shows("won Pebbit Wisp x1"));
+    EXPECT_EQ(LuckWheelMgr::Instance().GetPlayerRwdInfo().front()->playerName, "Robin");
+    EXPECT_TRUE(Shows("Bramble won Diamonds x100"));
     Shot("luck_wheel_wins");
 }
 
