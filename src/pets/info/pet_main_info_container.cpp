@@ -26,6 +26,7 @@
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/pets/reset.pb.h"
 #include "quests/functions/function_token_mgr.h"
+#include "quests/functions/function_unlock_config.h"
 #include "quests/guide/guide_config.h"
 #include "quests/guide/guide_mgr.h"
 #include "ui/boxes/hints_ui.h"
@@ -325,12 +326,15 @@ void PetMainInfoContainer::OnPreClose() {
 }
 
 void PetMainInfoContainer::OnResetClick() {
-    if (!msgPetInfo || msgPetInfo->isEgg ||
-        !FunctionTokenTool::CheckFuncIsOpen(eFunctionTokenType::eFTT_PetReset)) {
+    if (!msgPetInfo) {
         return;
     }
     const std::uint32_t needLevel = ConstValueTool::GetUInValue("PetResetNeedLv");
-    if (msgPetInfo->isLock) {
+    if (!FunctionTokenMgr::Instance().IsOpenSysFunc(eFunctionTokenType::eFTT_PetReset)) {
+        const Ref<FunctionUnlockConfig> row = FunctionUnlockConfigMgr::Instance().GetConfig(
+            static_cast<std::uint32_t>(eFunctionTokenType::eFTT_PetReset), false);
+        HintsUI::Instance().ShowString(row ? row->UnlockReminder : MsgCfgTool::GetMessage("SystemNoOpen"));
+    } else if (msgPetInfo->isLock) {
         HintsUI::Instance().ShowByMsgId("PetReset_LockCantReset");
     } else if (msgPetInfo->level < needLevel) {
         HintsUI::Instance().ShowByFormatMsgId("PetResetNeedLargeLv", needLevel);
