@@ -1,7 +1,6 @@
 #include "battle/team/common_all_pet_container.h"
 
 #include "battle/team/common_formation_ui.h"
-#include "core/co_delegator.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/controls/scroll_view.h"
 #include "engine/gui/layout/grid.h"
@@ -56,31 +55,12 @@ void CommonAllPetContainer::Refresh(bool reposition) {
         petWrapContent->SpringBeginDefault(kSpringStrength);
         petWrapContent->RePositionNow();
     }
-    BindRows();
+    petWrapContent->BindRows(this);
     if (reposition) {
         petFilterWidget->SetSortContainerVisible(false);
         itemGrid->GetNode()->Parent()->Get<ScrollView>()->ScrollTo(kListTop, kListTopClip);
     }
     itemGrid->Reposition();
-}
-
-// The wrap content finds its scroll view only once it is laid out, so the first binding waits a frame.
-void CommonAllPetContainer::BindRows() {
-    if (!firstTime) {
-        petWrapContent->GetMRWContent()->Refresh();
-        return;
-    }
-    petWrapContent->RePositionNow();
-    firstTime = false;
-    CoDelegator::DelayFrameAction({this, [this] {
-                                       const Handle<MultiRowWrapContent> content =
-                                           petWrapContent->GetMRWContent();
-                                       if (content->CacheScrollView()) {
-                                           content->Refresh();
-                                       } else {
-                                           firstTime = true;
-                                       }
-                                   }});
 }
 
 bool CommonAllPetContainer::IsListed(const Pet& pet) const {

@@ -21,7 +21,6 @@ public:
 private:
     bool IsListed(const Ref<MSG::MsgPetInfo>& pet) const;
     void wrapInitFunc(int key, int entry);
-    void BindRows();
     static void onPetButtonClick(Ref<MSG::MsgPetInfo> pet);
 
     Ref<UIMultiRowWrapContentTemplate<int, PetIconWidgetMultiRowWrapWidget>> petWrapContent;
@@ -30,7 +29,6 @@ private:
     List<Ref<MSG::MsgPetInfo>> allPetInfos;
     /// By list position, in the order shown.
     List<Ref<MSG::MsgPetInfo>> petDict;
-    bool firstTime = true;
 };
 
 }  // namespace wm

@@ -162,30 +162,11 @@ void PetComputerContainer::Refresh(bool isResposition) {
         multiRowWrapContent->ScrollToPos(kListTop, {});
         multiRowWrapContent->RePositionNow();
     }
-    BindRows();
+    multiRowWrapContent->BindRows(this);
     // Only rows bound from now on mark the pet clicked last.
     for (const Ref<PetComputerGridItem>& cell : multiRowWrapContent->GetValues()) {
         cell->SetCheck(false);
     }
-}
-
-// The wrap content finds its scroll view only once it is laid out, so the first binding waits a frame.
-void PetComputerContainer::BindRows() {
-    if (!firstTime) {
-        multiRowWrapContent->GetMRWContent()->Refresh();
-        return;
-    }
-    multiRowWrapContent->RePositionNow();
-    firstTime = false;
-    CoDelegator::DelayFrameAction({this, [this] {
-                                       const Handle<MultiRowWrapContent> content =
-                                           multiRowWrapContent->GetMRWContent();
-                                       if (content->CacheScrollView()) {
-                                           content->Refresh();
-                                       } else {
-                                           firstTime = true;
-                                       }
-                                   }});
 }
 
 void PetComputerContainer::RefreshTeamContainer() {

@@ -62,7 +62,6 @@ public:
 
 private:
     void InitItemFunc(int key, int entry);
-    void BindRows();
     void ToggleByButton();
     void onSelectedPet(std::uint32_t slot, Ref<MSG::MsgPetInfo> pet);
     void onUnSelectedPet(std::uint32_t slot, Ref<MSG::MsgPetInfo> pet);
@@ -80,7 +79,6 @@ private:
     List<std::uint32_t> listedSlots;
     Action<> onCloseAction;
     bool isReinforce = false;
-    bool firstTime = true;
     std::uint32_t needStar = 1;
     std::uint64_t selectPetObjId = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/co_delegator.h"
 #include "ui/framework/keyed_cells.h"
 #include "ui/framework/list_host.h"
 #include "ui/framework/multi_row_wrap_content.h"
@@ -64,6 +65,25 @@ public:
         wrapContent->Refresh();
     }
 
+    /// Fills the cells in view. The wrap content finds its scroll view only once it is laid out, so the first
+    /// fill waits a frame, and is tried again at the next call while there is no view; `owner` holds the
+    /// list.
+    void BindRows(const Tracked* owner) {
+        if (!waitsForFirstFill) {
+            wrapContent->Refresh();
+            return;
+        }
+        RePositionNow();
+        waitsForFirstFill = false;
+        CoDelegator::DelayFrameAction({owner, [this] {
+                                           if (wrapContent->CacheScrollView()) {
+                                               wrapContent->Refresh();
+                                           } else {
+                                               waitsForFirstFill = true;
+                                           }
+                                       }});
+    }
+
     /// Puts cell i back at entry i, at once.
     void RePositionNow() { wrapContent->ResetChildPositions(); }
     void ScrollToPos(Vec3 position, Vec2 clipOffset) { ScrollNextFrame(position, clipOffset); }
@@ -71,6 +91,7 @@ public:
 
 private:
     Handle<MultiRowWrapContent> wrapContent;
+    bool waitsForFirstFill = true;
 };
 
 }  // namespace wm
