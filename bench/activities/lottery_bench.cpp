@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include "activities/lottery/lottery_effect_show_action.h"
+#include "assets/local_asset_mgr.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene_manager.h"
 #include "items/reward_item.h"
 #include "items/rewards/windows/reward_ui.h"
 #include "protocol/activity/lottery.pb.h"
@@ -14,6 +16,8 @@ using Game = test::WindowBench;
 
 constexpr int kDraws = 10;
 constexpr int kBallsPerDraw = 10;
+constexpr const char* kLotteryScene = "YaoJiangJi_01";
+constexpr const char* kWorldScene = "Village";
 constexpr float kShowSeconds = LotteryEffectShowAction::kFirstBallAt + LotteryEffectShowAction::kBallSeconds;
 
 LotteryEffectShowAction::Rewards TenBalls() {
@@ -41,15 +45,30 @@ void PlayDraw(Game& game, LotteryEffectShowAction& show) {
     }
 }
 
+void LoadScene(Game& game, const char* name) {
+    SceneManager::LoadScene(name);
+    game.Step(2);
+}
+
+// A draw is played in the lottery scene, which the player leaves for the world once it is over: the show's
+// effects stay in that scene as long as it does, so what a draw may leave behind is counted in the world.
+void VisitForDraw(Game& game, LotteryEffectShowAction& show) {
+    LoadScene(game, kLotteryScene);
+    PlayDraw(game, show);
+    LoadScene(game, kWorldScene);
+}
+
 void TenLotteryDraws(benchmark::State& state) {
     Game game;
+    SceneManager::SetSceneFinder([](const std::string& name) {
+        return LocalAssetMgr::Instance().LoadSceneNode("scene/main/" + name, name);
+    });
     LotteryEffectShowAction show;
-    PlayDraw(game, show);
-    game.Step(2);
+    VisitForDraw(game, show);
     const int nodesBefore = Node::LiveCount();
     for (auto _ : state) {
         for (int draw = 0; draw < kDraws; ++draw) {
-            PlayDraw(game, show);
+            VisitForDraw(game, show);
         }
     }
     game.Settle();
