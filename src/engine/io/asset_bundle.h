@@ -61,7 +61,8 @@ public:
     /// the file since the bundle was opened.
     static std::function<std::string()> ReadingAgain(const AssetFile& file);
 
-    /// The same names with the same contents.
+    /// The same names with the same contents. Two bundles opened from one file that was not written between
+    /// their openings are taken as the same without reading them, as a bundle takes its own file.
     bool HasSameFiles(const AssetBundle& other) const;
 
     /// Decodes an asset once and then shares it. Empty when there is no such file; empty, with an error in
