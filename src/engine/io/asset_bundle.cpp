@@ -296,6 +296,10 @@ std::optional<std::uint32_t> AssetBundle::Checksum(const AssetFile& file) const 
     }
 }
 
+bool AssetBundle::IsUnchangedOnDisk() const {
+    return IsOnDisk() && writeTime != std::filesystem::file_time_type::min() && WriteTime(path) == writeTime;
+}
+
 bool AssetBundle::HasSameFiles(const AssetBundle& other) const {
     // Reading every file again would cost a window that makes its model again at each opening as much as
     // the first reading did.

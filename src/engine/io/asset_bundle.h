@@ -100,6 +100,9 @@ public:
     /// expire, which would otherwise stay for good.
     void ReleaseLastingKinds();
 
+    /// Read from a file that has not been written since it was opened.
+    bool IsUnchangedOnDisk() const;
+
     /// Whether it still shares a decoded asset.
     bool HoldsDecoded() const { return !decoded.empty(); }
 
