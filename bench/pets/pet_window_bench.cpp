@@ -110,10 +110,10 @@ void SwitchPets(benchmark::State& state) {
     }
 }
 
-// Over every sample species met, in the game, where the world has drawn its models before.
+// Over every sample species met, in the game, where the world and its HUD have drawn before.
 void OpenDex(benchmark::State& state) {
     Game& game = TheGame();
-    bench::DrawThePlayerAsTheWorldHas(game);
+    bench::DrawAsTheWorldHas(game);
     PetDexConfigMgr::Instance().Init();
     MSG::MsgPetDexSync sync;
     for (const Ref<PetConfig>& species : PetDexConfigMgr::Instance().PetDexOrderList()) {

@@ -8,20 +8,23 @@
 
 namespace wm::bench {
 
-/// For a fixture whose windows open over a plain backdrop: draws the player's model with its shadow in one
-/// frame as in play, as the world has before the player can tap anything, and takes it away. A window's
-/// model then finds what the world's models made ready (the programs that draw them) as ready as it is in
-/// the game.
+/// For a fixture whose windows open over a plain backdrop: draws, in one frame as in play, what the world and
+/// its HUD have drawn before the player can tap anything (the player's model with its shadow, a line of
+/// text), and takes it away. A window then finds what those made ready (the programs that draw models, the
+/// sheet that holds glyphs) as ready as it is in the game.
 template <class Game>
-void DrawThePlayerAsTheWorldHas(Game& game) {
+void DrawAsTheWorldHas(Game& game) {
     DrawAsPlay();
     const Handle<Node> camera =
         ParsePrefab(R"(<Camera depth="10" fieldOfView="40" at="0 1 -4"/>)")->Instantiate();
     const Handle<Node> player = Assets::Load<Prefab>("model/role/hero")->Instantiate();
     player->Add<BlobShadow>();
+    const Handle<Node> hud =
+        ParsePrefab(R"(<UIRoot name="Hud"><Label text="Lv. 12"/></UIRoot>)")->Instantiate();
     game.Step();
-    camera->Destroy();
-    player->Destroy();
+    for (const Handle<Node>& drawn : {camera, player, hud}) {
+        drawn->Destroy();
+    }
     game.Step();
 }
 
