@@ -3,6 +3,7 @@
 #include "bench/support/opening.h"
 #include "bench/support/scroll.h"
 #include "bench/support/shared_game.h"
+#include "bench/support/world_drawn.h"
 #include "pets/dex/pet_dex_config_mgr.h"
 #include "pets/dex/pet_dex_info_ui.h"
 #include "pets/info/pet_new_ui.h"
@@ -109,9 +110,10 @@ void SwitchPets(benchmark::State& state) {
     }
 }
 
-// Over every sample species met.
+// Over every sample species met, in the game, where the world and its HUD have drawn before.
 void OpenDex(benchmark::State& state) {
     Game& game = TheGame();
+    bench::DrawAsTheWorldHas(game);
     PetDexConfigMgr::Instance().Init();
     MSG::MsgPetDexSync sync;
     for (const Ref<PetConfig>& species : PetDexConfigMgr::Instance().PetDexOrderList()) {

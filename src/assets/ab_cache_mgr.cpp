@@ -94,11 +94,15 @@ void ABCacheMgr::loadAB(const std::string& strAssetName) {
     if (IsContain(strAssetName)) {
         return;
     }
-    if (const Ref<AssetBundle> bundle = ReadInstalled(strAssetName)) {
+    if (KeptModelBundles::IsModelBundle(strAssetName)) {
+        if (const Ref<AssetBundle> bundle =
+                unloadedModelBundles.Reopen(strAssetName, [&] { return ReadInstalled(strAssetName); })) {
+            loadedAssetBundleDict.emplace(strAssetName, bundle);
+        }
+    } else if (const Ref<AssetBundle> bundle = ReadInstalled(strAssetName)) {
         const auto earlier = unloadedSharedBundles.extract(strAssetName);
         const bool isUnchanged = earlier && earlier.mapped()->HasSameFiles(*bundle);
-        loadedAssetBundleDict.emplace(
-            strAssetName, isUnchanged ? earlier.mapped() : unloadedModelBundles.Reopen(strAssetName, bundle));
+        loadedAssetBundleDict.emplace(strAssetName, isUnchanged ? earlier.mapped() : bundle);
     }
 }
 

@@ -35,7 +35,8 @@ Ref<AssetBundle> OpenPresent(const std::string& name) {
     Ref<AssetBundle>& bundle = present.open[name];
     if (!bundle) {
         // Read straight from the file by a resolver of its own, which keeps nothing.
-        bundle = present.unloadedModels.Reopen(name, Assets::FolderResolver(present.folder)(name));
+        bundle =
+            present.unloadedModels.Reopen(name, [&] { return Assets::FolderResolver(present.folder)(name); });
     }
     return bundle;
 }

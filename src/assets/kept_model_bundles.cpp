@@ -16,8 +16,14 @@ void KeptModelBundles::Keep(const std::string& name, Ref<AssetBundle> bundle) {
     }
 }
 
-Ref<AssetBundle> KeptModelBundles::Reopen(const std::string& name, Ref<AssetBundle> opened) {
+Ref<AssetBundle> KeptModelBundles::Reopen(const std::string& name,
+                                          const std::function<Ref<AssetBundle>()>& open) {
     const auto kept = bundles.extract(name);
+    // Opening walks the whole archive, which a window that makes its model at each opening pays each time.
+    if (kept && kept.mapped()->IsUnchangedOnDisk()) {
+        return kept.mapped();
+    }
+    const Ref<AssetBundle> opened = open();
     return kept && opened && kept.mapped()->HasSameFiles(*opened) ? kept.mapped() : opened;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -19,8 +20,9 @@ public:
     /// Keeps its decoded models only, and only while it has some.
     void Keep(const std::string& name, Ref<AssetBundle> bundle);
 
-    /// The kept bundle of that name when `opened` has the same files, else `opened`.
-    Ref<AssetBundle> Reopen(const std::string& name, Ref<AssetBundle> opened);
+    /// The kept bundle of that name while its file is as it was opened, without opening it again; else what
+    /// `open` gives, or the kept bundle where that has the same files.
+    Ref<AssetBundle> Reopen(const std::string& name, const std::function<Ref<AssetBundle>()>& open);
 
 private:
     std::unordered_map<std::string, Ref<AssetBundle>> bundles;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
 #include "assets/asset_bundle_mgr.h"
 #include "engine/io/asset_bundle.h"
 #include "engine/scene/prefab.h"
@@ -28,21 +31,22 @@ TEST(KeptModelBundles, GiveAnUnchangedBundleItsDecodedModelsBack) {
     EXPECT_FALSE(note.Lock());
     ASSERT_TRUE(model.Lock());
 
-    Ref<AssetBundle> again = kept.Reopen(kPebbit, PebbitBundle("<Node/>"));
+    Ref<AssetBundle> again = kept.Reopen(kPebbit, [] { return PebbitBundle("<Node/>"); });
     EXPECT_EQ(again->Load<Prefab>("pebbit"), model.Lock());
     kept.Keep(kPebbit, std::move(again));
-    const Ref<AssetBundle> changed = kept.Reopen(kPebbit, PebbitBundle("<Node name=\"Changed\"/>"));
+    const Ref<AssetBundle> changed =
+        kept.Reopen(kPebbit, [] { return PebbitBundle("<Node name=\"Changed\"/>"); });
     EXPECT_NE(changed->Load<Prefab>("pebbit"), model.Lock());
 
     Ref<AssetBundle> textOnly = PebbitBundle("<Node/>");
     textOnly->Load<TextAsset>("note");
     kept.Keep(kPebbit, std::move(textOnly));
     const Ref<AssetBundle> fresh = PebbitBundle("<Node/>");
-    EXPECT_EQ(kept.Reopen(kPebbit, fresh), fresh);
+    EXPECT_EQ(kept.Reopen(kPebbit, [&] { return fresh; }), fresh);
 }
 
-// A window unloads its model's bundle once it has made the model: the next opening finds the model decoded.
-// A layout's bundle is not kept.
+// A window unloads its model's bundle once it has made the model: the next opening finds the model decoded,
+// until an update replaces the bundle's file. A layout's bundle is not kept.
 TEST(KeptModelBundles, AModelBundleUnloadedAndOpenedAgainGivesTheSameModel) {
     const test::TempFolder folder;
     folder.Write("model/sprite/pebbit.bundle", AssetBundle::Encode({{"pebbit.xml", "<Node/>"}}));
@@ -56,6 +60,16 @@ TEST(KeptModelBundles, AModelBundleUnloadedAndOpenedAgainGivesTheSameModel) {
         bundles.Unload(bundle);
         EXPECT_EQ(bundles.LoadAsset<Prefab>(bundle, name) == first.Lock(), isKept) << bundle;
     }
+
+    const Ref<Prefab> kept = bundles.LoadAsset<Prefab>(kPebbit, "pebbit");
+    bundles.Unload(kPebbit);
+    const std::string path = folder / "model/sprite/pebbit.bundle";
+    const auto writeTime = std::filesystem::last_write_time(path);
+    folder.Write("model/sprite/pebbit.bundle", AssetBundle::Encode({{"pebbit.xml", "<Node name=\"New\"/>"}}));
+    std::filesystem::last_write_time(path, writeTime + std::chrono::seconds(1));
+    const Ref<Prefab> updated = bundles.LoadAsset<Prefab>(kPebbit, "pebbit");
+    EXPECT_TRUE(updated);
+    EXPECT_NE(updated, kept);
 }
 
 }  // namespace

@@ -296,10 +296,21 @@ std::optional<std::uint32_t> AssetBundle::Checksum(const AssetFile& file) const 
     }
 }
 
+bool AssetBundle::IsUnchangedOnDisk() const {
+    return IsOnDisk() && writeTime != std::filesystem::file_time_type::min() && WriteTime(path) == writeTime;
+}
+
 bool AssetBundle::HasSameFiles(const AssetBundle& other) const {
+    // Reading every file again would cost a window that makes its model again at each opening as much as
+    // the first reading did.
+    const bool isOneWriting = IsOnDisk() && path == other.path && writeTime == other.writeTime &&
+                              writeTime != std::filesystem::file_time_type::min();
     return std::ranges::equal(files, other.files, [&](const AssetFile& mine, const AssetFile& theirs) {
         if (mine.Path() != theirs.Path()) {
             return false;
+        }
+        if (isOneWriting) {
+            return true;
         }
         const std::optional<std::uint32_t> checksum = Checksum(mine);
         return checksum && checksum == other.Checksum(theirs);

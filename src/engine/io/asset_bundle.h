@@ -61,7 +61,8 @@ public:
     /// the file since the bundle was opened.
     static std::function<std::string()> ReadingAgain(const AssetFile& file);
 
-    /// The same names with the same contents.
+    /// The same names with the same contents. Two bundles opened from one file that was not written between
+    /// their openings are taken as the same without reading them, as a bundle takes its own file.
     bool HasSameFiles(const AssetBundle& other) const;
 
     /// Decodes an asset once and then shares it. Empty when there is no such file; empty, with an error in
@@ -98,6 +99,9 @@ public:
     /// For a bundle that is closed but kept for its decoded assets: drops those of the kinds that do not
     /// expire, which would otherwise stay for good.
     void ReleaseLastingKinds();
+
+    /// Read from a file that has not been written since it was opened.
+    bool IsUnchangedOnDisk() const;
 
     /// Whether it still shares a decoded asset.
     bool HoldsDecoded() const { return !decoded.empty(); }
