@@ -28,6 +28,21 @@ public:
         }
     }
 
+    /// Loads and builds every window that the game loads at start and on its way into the world, the HUD
+    /// among them, as a player who taps a window finds them.
+    void LoadTheGamesWindowsAhead() {
+        UIInitMgr& preloads = UIInitMgr::Instance();
+        preloads.Init();
+        for (const List<Handle<BaseUI>>* windows :
+             {&preloads.GetPreLoadUIList(), &preloads.GetEnterGameLoadUIList()}) {
+            for (const Handle<BaseUI>& window : *windows) {
+                if (window && window->CheckLoadResource()) {
+                    window->Init();
+                }
+            }
+        }
+    }
+
 private:
     void TestBody() override {}
 };
