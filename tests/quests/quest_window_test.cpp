@@ -251,8 +251,11 @@ TEST_F(QuestWindows, ACellShowsThePartnerRewardOnceTheFirstPetIsKnown) {
     Receive(MSG_MISC_INFO_SYNC, misc);
     QuestInfoUI::Instance().GetMainModule()->Refresh();
     EXPECT_TRUE(firstReward()->ActiveSelf());
+    // Without a first pet the cell is an empty frame again.
     misc.firstPetCfgId = 0;
     Receive(MSG_MISC_INFO_SYNC, misc);
+    QuestInfoUI::Instance().GetMainModule()->Refresh();
+    EXPECT_FALSE(firstReward()->ActiveSelf());
     MiscMgr::Instance().Release();
 }
 

@@ -134,9 +134,11 @@ void MainQuestInfoWidget::FillRewards(const List<Ref<RewardItem>>& rewards) {
         if (i < rewards.size()) {
             cell.SetVisible(true);
             cell.Refresh(rewards[i], nullptr);
-        } else {
+            isRewardCellBlank[i] = false;
+        } else if (!isRewardCellBlank[i]) {
             cell.Clear();
             cell.SetVisible(i < kFramedRewardCells);
+            isRewardCellBlank[i] = true;
         }
     }
 }
@@ -150,6 +152,7 @@ void MainQuestInfoWidget::ShowRuneReward(const QuestRewardConfig& reward, std::s
         RewardGridItem& cell = *rewardGrid[otherRewards];
         cell.SetVisible(true);
         cell.Refresh(rune, 1, nullptr);
+        isRewardCellBlank[otherRewards] = false;
     }
 }
 
@@ -180,8 +183,8 @@ void MainQuestInfoUIModule::OnPreClose() {
 
 void MainQuestInfoUIModule::PrepareCells() {
     for (const Ref<QuestInfo>& quest : QuestMgr::Instance().GetAllQuestInfo()) {
-        if (quest->questCfg) {
-            questWigetDict.GetOrAdd(quest->questId);
+        if (quest->questCfg && !questWigetDict.GetValue(quest->questId)) {
+            questWigetDict.GetOrAdd(quest->questId)->Clear();
         }
     }
 }

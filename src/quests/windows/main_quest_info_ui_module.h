@@ -72,6 +72,9 @@ private:
     Handle<ProgressBar> questTargetCntBar;
     Handle<Label> questTargetCntLabel;
     std::array<Ref<RewardGridItem>, kRewardCells> rewardGrid;
+    /// Reward cells known to be empty, in their place: a long list holds thousands, and clearing them again
+    /// costs its first open more than filling the rest.
+    std::array<bool, kRewardCells> isRewardCellBlank{};
     Handle<Node> goButton;
     Handle<Node> getButton;
     Handle<Node> doneButton;
@@ -86,7 +89,7 @@ public:
     void OnPreOpen() override;
     void OnPreClose() override;
 
-    /// Builds a cell for each quest that lacks one, unfilled: the next open only fills them.
+    /// Builds a cell for each quest that lacks one, blank: the next open only fills them.
     void PrepareCells();
 
     Ref<MainQuestInfoWidget> GetQuestWidget(std::uint32_t questId) const {
