@@ -182,14 +182,15 @@ void MainQuestInfoUIModule::OnPreClose() {
 }
 
 void MainQuestInfoUIModule::PrepareCells() {
-    for (const Ref<QuestInfo>& quest : QuestMgr::Instance().GetAllQuestInfo()) {
-        if (quest->questCfg && !questWigetDict.GetValue(quest->questId)) {
-            questWigetDict.GetOrAdd(quest->questId)->Clear();
-        }
-    }
+    FillCells();
 }
 
 void MainQuestInfoUIModule::Refresh() {
+    FillCells();
+    questWigetDict.ScrollToPos(kListTop, kListTopClip);
+}
+
+void MainQuestInfoUIModule::FillCells() {
     List<Ref<QuestInfo>> shown;
     for (const Ref<QuestInfo>& quest : QuestMgr::Instance().GetAllQuestInfo()) {
         // A quest known only from an NPC's sync may lack its row.
@@ -209,7 +210,6 @@ void MainQuestInfoUIModule::Refresh() {
     if (changed) {
         questWigetDict.RePositionNow();
     }
-    questWigetDict.ScrollToPos(kListTop, kListTopClip);
 }
 
 }  // namespace wm

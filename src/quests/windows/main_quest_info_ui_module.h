@@ -89,7 +89,7 @@ public:
     void OnPreOpen() override;
     void OnPreClose() override;
 
-    /// Builds a cell for each quest that lacks one, blank: the next open only fills them.
+    /// Builds and fills the cells ahead, while the page is hidden: the next open finds them as they are.
     void PrepareCells();
 
     Ref<MainQuestInfoWidget> GetQuestWidget(std::uint32_t questId) const {
@@ -97,6 +97,8 @@ public:
     }
 
 private:
+    void FillCells();
+
     UIGridTemplate<std::uint32_t, MainQuestInfoWidget> questWigetDict;
     Tracked lifetime;
 };

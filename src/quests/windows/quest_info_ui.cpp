@@ -79,8 +79,8 @@ void QuestInfoUI::OnInitUICtrl() {
     prepareQuestCells();
 }
 
-// The game loads this window on its way into the world, around the quests' sync: the cells are built then,
-// not while the player waits for the first open. A page on show fills its own.
+// The game loads this window on its way into the world, around the quests' sync: the cells are built and
+// filled then, not while the player waits for the first open. A page on show fills its own.
 void QuestInfoUI::prepareQuestCells() {
     if (mainModule && !mainModule->IsVisible()) {
         mainModule->PrepareCells();
