@@ -29,7 +29,8 @@ public:
     }
 
     /// Loads and builds every window that the game loads at start and on its way into the world, the HUD
-    /// among them, as a player who taps a window finds them.
+    /// among them, a frame each as the game does, so that a player who taps a window finds them loaded and
+    /// their layouts' templates let go.
     void LoadTheGamesWindowsAhead() {
         UIInitMgr& preloads = UIInitMgr::Instance();
         preloads.Init();
@@ -39,6 +40,7 @@ public:
                 if (window && window->CheckLoadResource()) {
                     window->Init();
                 }
+                Step();
             }
         }
     }
