@@ -65,7 +65,7 @@ void OpenChallengeWindow(benchmark::State& state) {
         lists.push_back(TrainerList(kFirstMapId + index));
     }
     WorldNpcNewUI& window = WorldNpcNewUI::Instance();
-    game.LoadAheadAsTheGameDoes(window);
+    game.LoadTheGamesWindowsAhead();
     const Ref<WorldMapConfig> first = WorldMapConfigMgr::Instance().GetConfig(kFirstMapId);
     const auto open = [&] {
         window.ShowUI(first);

@@ -53,7 +53,7 @@ void OpenQuestWindow(benchmark::State& state) {
     Game game;
     test::Deliver(MSG_QUEST_ACCEPTED_QUEST_SYNC, ManyQuests(static_cast<std::uint32_t>(state.range())));
     QuestInfoUI& window = QuestInfoUI::Instance();
-    game.LoadAheadAsTheGameDoes(window);
+    game.LoadTheGamesWindowsAhead();
     bench::TimeOpenings(state, game,
                         {[&] { window.ShowUIByTabType(eQuestInfoUITabType::eQIUITT_Main); },
                          [&] { window.SetVisible(false); }, "QuestInfoUI"});

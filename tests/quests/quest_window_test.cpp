@@ -106,6 +106,28 @@ TEST_F(QuestWindows, AQuestThatEndsLeavesTheOpenList) {
     EXPECT_TRUE(Cell(2));
 }
 
+// The game loads the window before the quests come: their cells are built then, and filled at the open.
+TEST_F(QuestWindows, CellsBuiltWhileClosedShowTheirQuestsAtTheOpen) {
+    QuestInfoUI& window = QuestInfoUI::Instance();
+    window.CheckLoadResource();
+    window.Init();
+    Hold(101, eQS_Available);
+    Hold(2, eQS_InComplete, {{1002, 0, false}});
+    EXPECT_TRUE(Cell(101));
+    EXPECT_TRUE(Cell(2));
+    MSG::MsgQuestStateSync over;
+    over.questNpcInfo = MakeRef<MSG::MsgQuestBaseInfo>();
+    over.questNpcInfo->questId = 101;
+    over.questNpcInfo->questStatus = static_cast<std::uint32_t>(eQS_Over);
+    Receive(MSG_QUEST_QUEST_STATE_SYNC, over);
+    window.ShowUIByTabType(eQuestInfoUITabType::eQIUITT_Main);
+    Settle();
+    EXPECT_FALSE(Cell(101));
+    EXPECT_EQ(Cell(2)->GetSceneNode()->Name(), "102000002");
+    EXPECT_EQ(CellPart(2, "MainContainer/TitleLabel"), QuestConfigMgr::Instance().GetConfig(2)->Title);
+    EXPECT_TRUE(Shows("0/1"));
+}
+
 TEST_F(QuestWindows, TheFirstTargetAloneSaysWhetherAQuestIsDone) {
     test::FillTable<QuestTargetConfigMgr>(
         "ID|TargetType|TargetCount=1|Param1=0|CompleteMovieId=0|TargetSceneId=0|TargetPos|Param2=0|Param3=0|"
@@ -229,8 +251,11 @@ TEST_F(QuestWindows, ACellShowsThePartnerRewardOnceTheFirstPetIsKnown) {
     Receive(MSG_MISC_INFO_SYNC, misc);
     QuestInfoUI::Instance().GetMainModule()->Refresh();
     EXPECT_TRUE(firstReward()->ActiveSelf());
+    // Without a first pet the cell is an empty frame again.
     misc.firstPetCfgId = 0;
     Receive(MSG_MISC_INFO_SYNC, misc);
+    QuestInfoUI::Instance().GetMainModule()->Refresh();
+    EXPECT_FALSE(firstReward()->ActiveSelf());
     MiscMgr::Instance().Release();
 }
 

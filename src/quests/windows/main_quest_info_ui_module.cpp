@@ -60,27 +60,24 @@ std::uint64_t MainQuestInfoWidget::SortNumber(const QuestInfo& quest) {
     return StatusKey(quest.questStatus) + type * kTypeWeight + quest.questCfg->ID;
 }
 
-namespace {
-
-// The partner-event rewards follow the player's first pet.
-std::string StateOf(const QuestInfo& quest) {
-    std::string state = Format("{0}:{1}:{2}", quest.questId, static_cast<std::uint32_t>(quest.questStatus),
-                               MiscMgr::Instance().GetFirstPetCfgId());
-    for (const Ref<QuestTargetInfo>& slot : quest.targetInfo) {
-        state +=
-            slot ? Format("|{0},{1},{2}", slot->questTargetId, slot->currentCount, slot->isCompleted) : "|";
+MainQuestInfoWidget::Shown MainQuestInfoWidget::ShownOf(const QuestInfo& quest) {
+    Shown shown{.questId = quest.questId,
+                .questStatus = quest.questStatus,
+                .firstPetCfgId = MiscMgr::Instance().GetFirstPetCfgId()};
+    for (std::size_t slot = 0; slot < quest.targetInfo.size(); ++slot) {
+        if (const Ref<QuestTargetInfo>& target = quest.targetInfo[slot]) {
+            shown.slots[slot] = {true, target->questTargetId, target->currentCount, target->isCompleted};
+        }
     }
-    return state;
+    return shown;
 }
 
-}  // namespace
-
 bool MainQuestInfoWidget::Refresh(const Ref<QuestInfo>& quest) {
-    std::string state = StateOf(*quest);
+    const Shown state = ShownOf(*quest);
     if (quest == questInfo && state == shownState) {
         return false;
     }
-    shownState = std::move(state);
+    shownState = state;
     questInfo = quest;
     const Ref<QuestConfig>& row = quest->questCfg;
     const bool isMainLine = row->QuestType == eQuestType::eQT_MainLine;
@@ -137,9 +134,11 @@ void MainQuestInfoWidget::FillRewards(const List<Ref<RewardItem>>& rewards) {
         if (i < rewards.size()) {
             cell.SetVisible(true);
             cell.Refresh(rewards[i], nullptr);
-        } else {
+            isRewardCellBlank[i] = false;
+        } else if (!isRewardCellBlank[i]) {
             cell.Clear();
             cell.SetVisible(i < kFramedRewardCells);
+            isRewardCellBlank[i] = true;
         }
     }
 }
@@ -153,12 +152,13 @@ void MainQuestInfoWidget::ShowRuneReward(const QuestRewardConfig& reward, std::s
         RewardGridItem& cell = *rewardGrid[otherRewards];
         cell.SetVisible(true);
         cell.Refresh(rune, 1, nullptr);
+        isRewardCellBlank[otherRewards] = false;
     }
 }
 
 void MainQuestInfoWidget::Clear() {
     questInfo = nullptr;
-    shownState.clear();
+    shownState.reset();
     FillRewards({});
 }
 
@@ -181,7 +181,16 @@ void MainQuestInfoUIModule::OnPreClose() {
     QuestMgr::Instance().OnQuestChangeAction.RemoveAll(&lifetime);
 }
 
+void MainQuestInfoUIModule::PrepareCells() {
+    FillCells();
+}
+
 void MainQuestInfoUIModule::Refresh() {
+    FillCells();
+    questWigetDict.ScrollToPos(kListTop, kListTopClip);
+}
+
+void MainQuestInfoUIModule::FillCells() {
     List<Ref<QuestInfo>> shown;
     for (const Ref<QuestInfo>& quest : QuestMgr::Instance().GetAllQuestInfo()) {
         // A quest known only from an NPC's sync may lack its row.
@@ -201,7 +210,6 @@ void MainQuestInfoUIModule::Refresh() {
     if (changed) {
         questWigetDict.RePositionNow();
     }
-    questWigetDict.ScrollToPos(kListTop, kListTopClip);
 }
 
 }  // namespace wm

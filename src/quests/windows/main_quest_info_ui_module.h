@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
+#include "quests/store/quest_enums.h"
 #include "quests/windows/quest_info_ui_module.h"
 #include "ui/framework/list_cell.h"
 #include "ui/framework/ui_grid_template.h"
@@ -39,8 +41,29 @@ private:
     void ShowRuneReward(const QuestRewardConfig& reward, std::size_t otherRewards);
     void OnGo();
 
-    /// What the cell last showed; the same again needs no redraw.
-    std::string shownState;
+    /// What a cell's look depends on; the same again needs no redraw.
+    struct Shown {
+        struct Slot {
+            bool operator==(const Slot&) const = default;
+
+            bool present = false;
+            std::uint32_t questTargetId = 0;
+            std::uint32_t currentCount = 0;
+            bool isCompleted = false;
+        };
+
+        bool operator==(const Shown&) const = default;
+
+        std::uint32_t questId = 0;
+        eQuestStatus questStatus = eQuestStatus::eQS_None;
+        /// The partner-event rewards follow the player's first pet.
+        std::uint32_t firstPetCfgId = 0;
+        std::array<Slot, eQCD_TargetMaxCount> slots{};
+    };
+
+    static Shown ShownOf(const QuestInfo& quest);
+
+    std::optional<Shown> shownState;
     Ref<QuestInfo> questInfo;
     Handle<Node> mainQuestSprite;
     Handle<Node> branchSprite;
@@ -49,6 +72,9 @@ private:
     Handle<ProgressBar> questTargetCntBar;
     Handle<Label> questTargetCntLabel;
     std::array<Ref<RewardGridItem>, kRewardCells> rewardGrid;
+    /// Reward cells known to be empty, in their place: a long list holds thousands, and clearing them again
+    /// costs its first open more than filling the rest.
+    std::array<bool, kRewardCells> isRewardCellBlank{};
     Handle<Node> goButton;
     Handle<Node> getButton;
     Handle<Node> doneButton;
@@ -63,11 +89,16 @@ public:
     void OnPreOpen() override;
     void OnPreClose() override;
 
+    /// Builds and fills the cells ahead, while the page is hidden: the next open finds them as they are.
+    void PrepareCells();
+
     Ref<MainQuestInfoWidget> GetQuestWidget(std::uint32_t questId) const {
         return questWigetDict.GetValue(questId);
     }
 
 private:
+    void FillCells();
+
     UIGridTemplate<std::uint32_t, MainQuestInfoWidget> questWigetDict;
     Tracked lifetime;
 };

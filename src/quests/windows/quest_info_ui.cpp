@@ -8,6 +8,7 @@
 #include "items/stamina/fatigue_mgr.h"
 #include "items/stamina/power_mgr.h"
 #include "quests/functions/function_token_mgr.h"
+#include "quests/store/quest_mgr.h"
 #include "quests/windows/main_quest_info_ui_module.h"
 #include "quests/windows/quest_info_tab_container.h"
 #include "quests/windows/quest_ui.h"
@@ -44,6 +45,7 @@ void QuestInfoUI::Init() {
     AchievementMgr::Instance().OnAchieveUpdateAction.Add(this, &QuestInfoUI::updateRedSprite);
     FunctionTokenMgr::Instance().OnSystemFunctionUpdateAction.Add(this,
                                                                   &QuestInfoUI::OnSystemFunctionUpdateAction);
+    QuestMgr::Instance().OnQuestSynchronizationDoneAction.Add(this, &QuestInfoUI::prepareQuestCells);
 }
 
 void QuestInfoUI::Release() {
@@ -57,6 +59,7 @@ void QuestInfoUI::Release() {
     MonthCardMgr::Instance().OnGetForeverDiamondAction.RemoveAll(this);
     DailyMgr::Instance().OnDailyUpdateAction.RemoveAll(this);
     AchievementMgr::Instance().OnAchieveUpdateAction.RemoveAll(this);
+    QuestMgr::Instance().OnQuestSynchronizationDoneAction.RemoveAll(this);
     BaseUI::Release();
 }
 
@@ -73,6 +76,15 @@ void QuestInfoUI::OnInitUICtrl() {
                             MakeRef<DailyQuestInfoUIModule>(BindNode("QuestContainer/DailyContainer")));
     achieveModule = MakeRef<AchieveQuestInfoUIModule>(BindNode("QuestContainer/AchievementContainer"));
     questInfoModuleDict.Set(eQIUITT_Achievement, achieveModule);
+    prepareQuestCells();
+}
+
+// The game loads this window on its way into the world, around the quests' sync: the cells are built and
+// filled then, not while the player waits for the first open. A page on show fills its own.
+void QuestInfoUI::prepareQuestCells() {
+    if (mainModule && !mainModule->IsVisible()) {
+        mainModule->PrepareCells();
+    }
 }
 
 void QuestInfoUI::ShowUIByTabType(eQuestInfoUITabType tab) {

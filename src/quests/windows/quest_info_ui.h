@@ -51,6 +51,7 @@ private:
     void OnSystemFunctionUpdateAction();
     /// While open, the daily claims and pushes redraw the marks at once.
     void subscribeDailyMarks(bool subscribed);
+    void prepareQuestCells();
 
     Ref<MainUIBackWidget> backWidget;
     Ref<QuestInfoTabContainer> questInfoTabContainer;

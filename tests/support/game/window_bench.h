@@ -28,6 +28,23 @@ public:
         }
     }
 
+    /// Loads and builds every window that the game loads at start and on its way into the world, the HUD
+    /// among them, a frame each as the game does, so that a player who taps a window finds them loaded and
+    /// their layouts' templates let go.
+    void LoadTheGamesWindowsAhead() {
+        UIInitMgr& preloads = UIInitMgr::Instance();
+        preloads.Init();
+        for (const List<Handle<BaseUI>>* windows :
+             {&preloads.GetPreLoadUIList(), &preloads.GetEnterGameLoadUIList()}) {
+            for (const Handle<BaseUI>& window : *windows) {
+                if (window && window->CheckLoadResource()) {
+                    window->Init();
+                }
+                Step();
+            }
+        }
+    }
+
 private:
     void TestBody() override {}
 };
