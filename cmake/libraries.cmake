@@ -2,7 +2,7 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
 pkg_check_modules(SYSTEM_LIBRARIES REQUIRED QUIET IMPORTED_TARGET
-    sdl2 SDL2_mixer glesv2 freetype2 stb tinygltf bullet libcurl openssl libsecret-1 zlib libarchive pugixml
+    sdl2 SDL2_mixer glesv2 freetype2 stb tinygltf bullet libcurl openssl libsecret-1 zlib libarchive libzstd pugixml
     lua5.4-c++ fmt spdlog cpp-httplib)
 # Only the text engine uses these, and it includes their headers by their folder, so nothing else needs their
 # include paths.

@@ -158,6 +158,32 @@ void Image::FlipVertically() {
     }
 }
 
+void Image::Arrange(Layout layout) {
+    if (!layout.bottomRowFirst) {
+        if (layout.premultiplied) {
+            Premultiply();
+        }
+        return;
+    }
+    if (!layout.premultiplied) {
+        FlipVertically();
+        return;
+    }
+    const std::size_t rowSize = std::size_t{kChannels} * width;
+    std::vector<std::uint8_t> upper(rowSize);
+    for (int row = 0; row < height / 2; ++row) {
+        std::uint8_t* top = pixels.data() + (rowSize * row);
+        std::uint8_t* bottom = pixels.data() + (rowSize * (height - 1 - row));
+        Premultiply(top, upper.data(), rowSize);
+        Premultiply(bottom, top, rowSize);
+        std::copy_n(upper.data(), rowSize, bottom);
+    }
+    if (height % 2 == 1) {
+        std::uint8_t* middle = pixels.data() + (rowSize * (height / 2));
+        Premultiply(middle, middle, rowSize);
+    }
+}
+
 void Image::Premultiply() {
     Premultiply(pixels.data(), pixels.data(), pixels.size());
 }

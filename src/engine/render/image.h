@@ -39,6 +39,9 @@ struct Image {
 
     void FlipVertically();
 
+    /// From the top row first and straight alpha into `layout`, in one pass.
+    void Arrange(Layout layout);
+
     /// Each colour multiplied by its alpha.
     void Premultiply();
     /// The same over `bytes` bytes of pixels, from one place to another or in place.

@@ -1,12 +1,10 @@
 #include "engine/render/packed_image.h"
 
-#include <archive.h>
-#include <archive_entry.h>
 #include <zlib.h>
+#include <zstd.h>
+#include <zstd_errors.h>
 
-#include <array>
-#include <cstring>
-#include <memory>
+#include <optional>
 
 #include "engine/base/format.h"
 
@@ -24,7 +22,7 @@ constexpr std::size_t kHeightAt = kWidthAt + 4;
 constexpr std::size_t kHeaderSize = kHeightAt + 4;
 // Against 19, the highest, this packs an atlas page 25 times sooner into a tenth more room, and unpacks
 // a fifth faster.
-constexpr std::string_view kCompression = "zstd:compression-level=9";
+constexpr int kCompression = 9;
 
 void PutNumber(std::string& bytes, std::uint32_t number) {
     for (int shift = 0; shift < 32; shift += 8) {
@@ -44,54 +42,18 @@ std::uint32_t ChecksumOf(std::string_view bytes) {
     return static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
 }
 
-using Archive = std::unique_ptr<archive, int (*)(archive*)>;
-
-void Check(bool succeeded, archive* stream, std::string_view doing) {
-    if (!succeeded) {
-        const char* reason = archive_error_string(stream);
-        throw Error(Format("{0}: {1}", doing, reason ? reason : "its pixels end too soon"));
-    }
-}
-
-la_ssize_t AppendTo(archive*, void* output, const void* bytes, std::size_t size) {
-    static_cast<std::string*>(output)->append(static_cast<const char*>(bytes), size);
-    return static_cast<la_ssize_t>(size);
-}
-
+// The pixels are one frame, which a worker unpacks in one call straight into the picture: a stream through a
+// window of its own would have the picture's every page touched twice, and fresh pages cost more than
+// unpacking them.
 std::string Compressed(const std::vector<std::uint8_t>& pixels) {
-    std::string compressed;
-    const Archive writer(archive_write_new(), archive_write_free);
-    constexpr std::string_view kDoing = "Cannot pack the image";
-    Check(archive_write_set_format_raw(writer.get()) == ARCHIVE_OK &&
-              archive_write_add_filter_zstd(writer.get()) == ARCHIVE_OK &&
-              archive_write_set_options(writer.get(), std::string(kCompression).c_str()) == ARCHIVE_OK &&
-              archive_write_set_bytes_in_last_block(writer.get(), 1) == ARCHIVE_OK &&
-              archive_write_open(writer.get(), &compressed, nullptr, AppendTo, nullptr) == ARCHIVE_OK,
-          writer.get(), kDoing);
-    const std::unique_ptr<archive_entry, void (*)(archive_entry*)> entry(archive_entry_new(),
-                                                                         archive_entry_free);
-    archive_entry_set_pathname(entry.get(), "pixels");
-    archive_entry_set_filetype(entry.get(), AE_IFREG);
-    archive_entry_set_size(entry.get(), static_cast<la_int64_t>(pixels.size()));
-    Check(archive_write_header(writer.get(), entry.get()) == ARCHIVE_OK &&
-              archive_write_data(writer.get(), pixels.data(), pixels.size()) ==
-                  static_cast<la_ssize_t>(pixels.size()) &&
-              archive_write_close(writer.get()) == ARCHIVE_OK,
-          writer.get(), kDoing);
-    return compressed;
-}
-
-// Exactly `size` bytes, or false.
-bool ReadFully(archive* reader, std::uint8_t* to, std::size_t size) {
-    while (size > 0) {
-        const la_ssize_t read = archive_read_data(reader, to, size);
-        if (read <= 0) {
-            return false;
-        }
-        to += read;
-        size -= static_cast<std::size_t>(read);
+    std::string compressed(ZSTD_compressBound(pixels.size()), '\0');
+    const std::size_t size =
+        ZSTD_compress(compressed.data(), compressed.size(), pixels.data(), pixels.size(), kCompression);
+    if (ZSTD_isError(size)) {
+        throw Error(Format("Cannot pack the image: {0}", ZSTD_getErrorName(size)));
     }
-    return true;
+    compressed.resize(size);
+    return compressed;
 }
 
 }  // namespace
@@ -134,35 +96,23 @@ std::optional<Image> SizeOf(std::string_view bytes) {
     return Image{static_cast<int>(width), static_cast<int>(height), {}};
 }
 
-// Each row is unpacked straight into its place, and premultiplied there while it is fresh in the cache.
+// Unpacked whole, then put in the layout asked for in one pass.
 Image Decode(std::string_view bytes, Image::Layout layout) {
     std::optional<Image> image = SizeOf(bytes);
     if (!image || NumberAt(bytes, kChecksumAt) != ChecksumOf(bytes.substr(kWidthAt))) {
         throw Error("The image is damaged");
     }
     const std::string_view compressed = bytes.substr(kHeaderSize);
-    const Archive reader(archive_read_new(), archive_read_free);
-    archive_read_support_format_raw(reader.get());
-    archive_read_support_filter_zstd(reader.get());
-    archive_entry* entry = nullptr;
-    Check(archive_read_open_memory(reader.get(), compressed.data(), compressed.size()) == ARCHIVE_OK &&
-              archive_read_next_header(reader.get(), &entry) == ARCHIVE_OK &&
-              archive_filter_code(reader.get(), 0) == ARCHIVE_FILTER_ZSTD,
-          reader.get(), "The image is damaged");
-    const std::size_t rowSize = std::size_t{Image::kChannels} * image->width;
-    image->pixels.resize(rowSize * image->height);
-    for (int row = 0; row < image->height; ++row) {
-        std::uint8_t* target =
-            image->pixels.data() + (rowSize * (layout.bottomRowFirst ? image->height - 1 - row : row));
-        Check(ReadFully(reader.get(), target, rowSize), reader.get(), "The image is damaged");
-        if (layout.premultiplied) {
-            Image::Premultiply(target, target, rowSize);
-        }
-    }
-    std::array<std::uint8_t, 1> beyond{};
-    if (archive_read_data(reader.get(), beyond.data(), beyond.size()) != 0) {
+    image->pixels.resize(std::size_t{Image::kChannels} * image->width * image->height);
+    const std::size_t size =
+        ZSTD_decompress(image->pixels.data(), image->pixels.size(), compressed.data(), compressed.size());
+    if (ZSTD_isError(size) && ZSTD_getErrorCode(size) == ZSTD_error_dstSize_tooSmall) {
         throw Error("The image is damaged: it holds more pixels than its size");
     }
+    if (ZSTD_isError(size) || size != image->pixels.size()) {
+        throw Error("The image is damaged");
+    }
+    image->Arrange(layout);
     return *std::move(image);
 }
 

@@ -132,7 +132,9 @@ Image Stacked(std::vector<Image> bands) {
 }
 
 // Giving a large block back to the system unmaps its pages, which took a window's first frame milliseconds
-// for its pictures: the large blocks of one upload go back on a worker, in one job when the upload ends.
+// for its pictures: the blocks of an upload that holds a large one go back on a worker, in one job when the
+// upload ends. Its small ones go with them: freeing one of those here gave the worker's free memory beside it
+// back to the system, here, from the main thread.
 class Leftovers {
 public:
     Leftovers() = default;
@@ -140,26 +142,23 @@ public:
     Leftovers& operator=(const Leftovers&) = delete;
 
     ~Leftovers() {
-        if (blocks) {
+        constexpr std::size_t kLargeBytes = std::size_t{256} << 10;
+        if (largest >= kLargeBytes) {
             // The job's functions end on the main thread, so its work empties the blocks itself.
-            Workers::Run([held = std::move(blocks)] { held->clear(); }, [] {});
+            Workers::Run([held = std::make_shared<Blocks>(std::move(blocks))] { held->clear(); }, [] {});
         }
     }
 
     void Take(std::vector<std::uint8_t>& pixels) {
-        constexpr std::size_t kLargeBytes = std::size_t{256} << 10;
-        if (pixels.capacity() < kLargeBytes) {
-            std::vector<std::uint8_t>().swap(pixels);
-            return;
-        }
-        if (!blocks) {
-            blocks = std::make_shared<std::vector<std::vector<std::uint8_t>>>();
-        }
-        blocks->push_back(std::exchange(pixels, {}));
+        largest = std::max(largest, pixels.capacity());
+        blocks.push_back(std::exchange(pixels, {}));
     }
 
 private:
-    std::shared_ptr<std::vector<std::vector<std::uint8_t>>> blocks;
+    using Blocks = std::vector<std::vector<std::uint8_t>>;
+
+    Blocks blocks;
+    std::size_t largest = 0;
 };
 
 // The halved copies are made here rather than by the driver: the software driver holds on to the storage

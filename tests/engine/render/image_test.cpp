@@ -4,6 +4,7 @@
 #include "engine/render/packed_image.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 namespace wm {
 namespace {
@@ -88,10 +89,25 @@ TEST(ImageDecode, ADamagedPackedPictureIsRefused) {
     // Its width and height swapped keep the number of pixels.
     std::string swapped = packed;
     std::swap_ranges(swapped.begin() + 16, swapped.begin() + 20, swapped.begin() + 20);
+    // Another height with its checksum made again: the pixels must fill the size exactly, neither short of
+    // it nor spilling past it.
+    const auto ofHeight = [&packed](char height) {
+        std::string resized = packed;
+        resized[20] = height;
+        const auto checksum = static_cast<std::uint32_t>(
+            crc32_z(0, reinterpret_cast<const Bytef*>(resized.data() + 16), resized.size() - 16));
+        for (int index = 0; index < 4; ++index) {
+            resized[12 + index] = static_cast<char>((checksum >> (8 * index)) & 0xFFU);
+        }
+        return resized;
+    };
+    ASSERT_EQ(Image::Decode(ofHeight(kHeight)).pixels, Varied().pixels);
     const std::pair<const char*, std::string> cases[] = {
         {"checksum", changed(13)},
         {"width", changed(16)},
         {"swapped size", swapped},
+        {"fewer rows than its pixels", ofHeight(kHeight - 1)},
+        {"more rows than its pixels", ofHeight(kHeight + 1)},
         {"pixels", changed(packed.size() / 2)},
         {"last byte", changed(packed.size() - 1)},
         {"cut short", packed.substr(0, packed.size() - 3)},
