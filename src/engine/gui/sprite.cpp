@@ -12,6 +12,10 @@ const AtlasSprite* Sprite::GetAtlasSprite() const {
     return !spriteName.empty() && GetAtlas() ? GetAtlas()->Find(spriteName) : nullptr;
 }
 
+const Texture* Sprite::TextureOfPicture() const {
+    return GetAtlas() ? GetAtlas()->GetTexture().Get() : nullptr;
+}
+
 std::optional<Sprite::Picture> Sprite::GetPicture() const {
     const AtlasSprite* sprite = GetAtlasSprite();
     if (!sprite) {

@@ -345,6 +345,7 @@ Component& Node::Add(const ComponentType& type) {
     component->type = &type;
     component->node = this;
     components.push_back(component);
+    kinds |= type.kinds;
     component->Call(&Component::OnAttach);
     component->Refresh();
     return *component;
@@ -355,6 +356,10 @@ void Node::Remove(Component& component) {
     removed->Finish();
     removed->EndLifetime();
     std::erase(components, removed);
+    kinds = 0;
+    for (const auto& component : components) {
+        kinds |= component->type->kinds;
+    }
 }
 
 }  // namespace wm

@@ -118,7 +118,7 @@ void GuiOrder::AddLayer(const Panel& panel, int parentLayer, int parentFader, bo
 
 void GuiOrder::Collect(const Node& node, const Panel& panel, int depth, int fader) {
     if (const Panel* inner = RunningOn<Panel>(node); inner && inner != &panel) {
-        if (!dynamic_cast<const UIRoot*>(inner)) {
+        if ((inner->Type().kinds & ComponentKind::kUIRoot) == 0) {
             members.push_back({depth + inner->Depth(), Sequence(), fader, inner, nullptr, nullptr});
         }
         return;
