@@ -13,7 +13,8 @@ const AtlasSprite* Sprite::GetAtlasSprite() const {
 }
 
 const Texture* Sprite::TextureOfPicture() const {
-    return GetAtlas() ? GetAtlas()->GetTexture().Get() : nullptr;
+    // As `GetAtlasSprite`: a sprite with no name never asks for the default atlas, which loads it.
+    return !spriteName.empty() && GetAtlas() ? GetAtlas()->GetTexture().Get() : nullptr;
 }
 
 std::optional<Sprite::Picture> Sprite::GetPicture() const {
