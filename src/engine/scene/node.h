@@ -256,9 +256,9 @@ private:
     std::shared_ptr<Node> Detach();
     void Attach(std::shared_ptr<Node> self, Node* newParent);
     void CopyTree(Node& copy, Copies& copies) const;
-    static void Refresh(const std::vector<Handle<Component>>& affected);
+    static void Refresh(const std::vector<Component*>& affected);
     void RefreshActive();
-    void UpdateActiveFlags(std::vector<Handle<Component>>& affected);
+    void UpdateActiveFlags(std::vector<Component*>& affected);
     void MarkMoved();
     void EndTree();
     void Remove(Component& component);

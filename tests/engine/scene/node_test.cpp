@@ -60,6 +60,21 @@ TEST_F(NodeTest, AnUpdateThatDestroysItsNodeAndFailsCostsOnlyItself) {
     EXPECT_TRUE(otherRan);
 }
 
+// The switch-on holds no handles: what a hook destroys on the way is left asleep, not woken.
+TEST_F(NodeTest, ANodeThatAnEnableDestroysIsNotWokenByTheSameSwitch) {
+    const auto parent = Node::Create("Parent");
+    parent->SetActive(false);
+    const auto first = Node::Create("First", parent)->Add<Probe>();
+    const auto second = Node::Create("Second", parent);
+    const auto doomed = second->Add<Probe>();
+    first->onEnable = [second] { second->DestroyNow(); };
+    parent->SetActive(true);
+    EXPECT_EQ(Probe::TakeStory(), "awake enable ");
+    EXPECT_FALSE(doomed);
+    RunFrame();
+    EXPECT_EQ(Probe::TakeStory(), "start update late ");
+}
+
 TEST_F(NodeTest, FollowsItsParentsTransform) {
     const auto parent = Node::Create("Parent");
     const auto child = Node::Create("Child", parent);
