@@ -20,6 +20,8 @@ struct GuiDrawContext {
 /// A widget that issues its own draw calls at its place in the order: particles or a model in a window.
 class CustomWidget : public Widget {
 public:
+    WM_COMPONENT_KIND(CustomWidget, Widget, kCustomWidget);
+
     /// May change any GL state but the target and the viewport. The depth buffer holds leftovers.
     virtual void Draw(const GuiDrawContext& context) = 0;
 };

@@ -18,6 +18,8 @@ namespace wm {
 /// the widgets below it. Fields: touchable (which brings the component with it), hitSize, hitPadding.
 class EventListener : public GuiElement {
 public:
+    WM_COMPONENT_KIND(EventListener, GuiElement, kEventListener);
+
     /// The node's listener, added when it has none.
     static Handle<EventListener> Of(Handle<Node> target) { return target->GetOrAdd<EventListener>(); }
 

@@ -15,6 +15,8 @@ enum class Clipping : int { None, Hard, Soft };
 /// Fields: depth, alpha, clipping, size, clipCenter, clipOffset, softness.
 class Panel : public GuiElement {
 public:
+    WM_COMPONENT_KIND(Panel, GuiElement, kPanel);
+
     int Depth() const { return depth; }
     void SetDepth(int value);
 

@@ -180,17 +180,17 @@ void PictureWidget::PrepareUnder(Node& root) {
     std::vector<Ref<Texture>> textures;
     std::unordered_set<const Texture*> seen;
     const auto collect = [&](const auto& self, const Node& node) -> void {
-        if (node.Peek<PictureWidget>()) {
-            for (const Handle<PictureWidget>& widget : node.GetAll<PictureWidget>()) {
-                if (!widget->Enabled()) {
-                    continue;
-                }
-                if (const std::optional<Picture> picture = widget->GetPicture();
-                    picture && seen.insert(picture->texture.Get()).second) {
-                    textures.push_back(picture->texture);
-                }
+        node.ForEach<PictureWidget>([&](const PictureWidget& widget) {
+            // The rows' sprites mostly share one atlas, whose names need no look-up once it is listed.
+            if (const Texture* known = widget.TextureOfPicture();
+                !widget.Enabled() || (known && seen.contains(known))) {
+                return;
             }
-        }
+            if (const std::optional<Picture> picture = widget.GetPicture();
+                picture && seen.insert(picture->texture.Get()).second) {
+                textures.push_back(picture->texture);
+            }
+        });
         for (int index = 0; index < node.ChildCount(); ++index) {
             const Node& child = node.ChildAt(index);
             if (child.ActiveSelf()) {

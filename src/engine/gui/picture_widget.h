@@ -21,6 +21,8 @@ enum class Flip : int { None, Horizontal, Vertical, Both };
 /// What sprites and textures share. Fields: type, fillDirection, fillAmount, invert, flip, grey.
 class PictureWidget : public Widget {
 public:
+    WM_COMPONENT_KIND(PictureWidget, Widget, kPictureWidget);
+
     SpriteType GetType() const { return spriteType; }
 
     void SetFillAmount(float value) { Change(fillAmount, Clamp01(value)); }
@@ -49,6 +51,10 @@ protected:
 
     /// Empty when there is nothing to show.
     virtual std::optional<Picture> GetPicture() const = 0;
+
+    /// The texture that the picture would come from, when that is known without looking the picture up;
+    /// else null.
+    virtual const Texture* TextureOfPicture() const { return nullptr; }
 
     void Fill(Geometry& quads) const override;
     Vec2 NaturalSize() const override;

@@ -12,6 +12,11 @@ const AtlasSprite* Sprite::GetAtlasSprite() const {
     return !spriteName.empty() && GetAtlas() ? GetAtlas()->Find(spriteName) : nullptr;
 }
 
+const Texture* Sprite::TextureOfPicture() const {
+    // As `GetAtlasSprite`: a sprite with no name never asks for the default atlas, which loads it.
+    return !spriteName.empty() && GetAtlas() ? GetAtlas()->GetTexture().Get() : nullptr;
+}
+
 std::optional<Sprite::Picture> Sprite::GetPicture() const {
     const AtlasSprite* sprite = GetAtlasSprite();
     if (!sprite) {

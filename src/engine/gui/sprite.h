@@ -24,6 +24,7 @@ public:
 
 protected:
     std::optional<Picture> GetPicture() const override;
+    const Texture* TextureOfPicture() const override;
 
 private:
     Ref<Atlas> atlas;

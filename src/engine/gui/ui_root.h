@@ -26,6 +26,8 @@ float FitScale();
 /// Fields: those of a panel, fit, behindScene.
 class UIRoot : public Panel {
 public:
+    WM_COMPONENT_KIND(UIRoot, Panel, kUIRoot);
+
     enum class Fit : int {
         Height,  ///< Keeps its scale; on a narrow screen, each window shrinks itself.
         Whole,   ///< Takes `GuiSpace::FitScale`.

@@ -20,6 +20,8 @@ Vec2 PivotOffset(Pivot pivot);
 /// works while the node is inactive. Fields: size, width, height, pivot, depth, color, alpha.
 class Widget : public GuiElement {
 public:
+    WM_COMPONENT_KIND(Widget, GuiElement, kWidget);
+
     /// A side that was never set follows the content: a sprite's picture, a label's text.
     static constexpr float kAutomatic = -1;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <typeinfo>
@@ -13,6 +14,26 @@ class Component;
 class Fields;
 class Node;
 
+/// The classes that walks over big trees look for on every node. A class among them names its bit and its
+/// bases' in `kKinds`, so that `Node::Peek` finds it by a mask, not by a cast per component; classes below it
+/// inherit both.
+namespace ComponentKind {
+constexpr std::uint32_t kWidget = 1U << 0;
+constexpr std::uint32_t kPanel = 1U << 1;
+constexpr std::uint32_t kUIRoot = 1U << 2;
+constexpr std::uint32_t kEventListener = 1U << 3;
+constexpr std::uint32_t kPictureWidget = 1U << 4;
+constexpr std::uint32_t kCustomWidget = 1U << 5;
+constexpr std::uint32_t kAnchor = 1U << 6;
+constexpr std::uint32_t kArranger = 1U << 7;
+}  // namespace ComponentKind
+
+/// Declares, inside a class, its own kind and those it inherits.
+#define WM_COMPONENT_KIND(Class, Base, kind)                       \
+    using KindClass = Class;                                       \
+    static constexpr std::uint32_t kOwnKind = ComponentKind::kind; \
+    static constexpr std::uint32_t kKinds = Base::kKinds | kOwnKind
+
 /// What the engine knows about one class of component.
 struct ComponentType {
     /// The class registered under that name, or null.
@@ -23,12 +44,19 @@ struct ComponentType {
     bool hasFixedUpdate;
     bool hasUpdate;
     bool hasLateUpdate;
+
+    /// Every `ComponentKind` that the class is.
+    std::uint32_t kinds;
 };
 
 /// Behaviour attached to a node. Made by `Node::Add`; a class needs a public default constructor and public
 /// hooks. An error in a hook is logged and costs that call only.
 class Component : public Tracked {
 public:
+    using KindClass = Component;
+    static constexpr std::uint32_t kOwnKind = 0;
+    static constexpr std::uint32_t kKinds = 0;
+
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -105,7 +133,7 @@ inline constexpr ComponentType kComponentType{
     []() -> std::shared_ptr<Component> { return std::make_shared<T>(); },
     !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>,
     !std::is_same_v<decltype(&T::Update), void (Component::*)()>,
-    !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>};
+    !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>, T::kKinds};
 
 /// Lets files and scripts name the class. One line in its source file, inside `namespace wm`.
 #define WM_COMPONENT(Class)                                   \

@@ -183,11 +183,13 @@ void Node::SetActive(bool active) {
     }
 }
 
-// All flags first and the hooks afterwards, since a hook may look at the tree or change it.
+// All flags first and the hooks afterwards, since a hook may look at the tree or change it. The list holds no
+// handles: a window switches thousands of components at once, and a component destroyed by a hook on the way
+// stays in memory until the frame ends, finished, so that its refresh does nothing.
 void Node::RefreshActive() {
     // A refresh may switch other nodes, so each level of it takes a list of its own, kept for the next time.
-    thread_local std::vector<std::vector<Handle<Component>>> spareLists;
-    std::vector<Handle<Component>> affected;
+    thread_local std::vector<std::vector<Component*>> spareLists;
+    std::vector<Component*> affected;
     if (!spareLists.empty()) {
         affected = std::move(spareLists.back());
         spareLists.pop_back();
@@ -198,15 +200,13 @@ void Node::RefreshActive() {
     spareLists.push_back(std::move(affected));
 }
 
-void Node::Refresh(const std::vector<Handle<Component>>& affected) {
-    for (const Handle<Component>& component : affected) {
-        if (component) {
-            component->Refresh();
-        }
+void Node::Refresh(const std::vector<Component*>& affected) {
+    for (Component* component : affected) {
+        component->Refresh();
     }
 }
 
-void Node::UpdateActiveFlags(std::vector<Handle<Component>>& affected) {
+void Node::UpdateActiveFlags(std::vector<Component*>& affected) {
     const bool active = activeSelf && !destroyed && (parent ? parent->activeInHierarchy : !isTemplate);
     if (std::exchange(activeInHierarchy, active) == active) {
         return;
@@ -345,6 +345,7 @@ Component& Node::Add(const ComponentType& type) {
     component->type = &type;
     component->node = this;
     components.push_back(component);
+    kinds |= type.kinds;
     component->Call(&Component::OnAttach);
     component->Refresh();
     return *component;
@@ -355,6 +356,10 @@ void Node::Remove(Component& component) {
     removed->Finish();
     removed->EndLifetime();
     std::erase(components, removed);
+    kinds = 0;
+    for (const auto& component : components) {
+        kinds |= component->type->kinds;
+    }
 }
 
 }  // namespace wm

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/base/handle.h"
@@ -156,13 +157,41 @@ public:
     /// The same, or null, with no handle made: for walks over many nodes that keep nothing.
     template <class T>
     T* Peek() const {
+        // What a `T` is, its components have too.
+        if ((kinds & T::kKinds) != T::kKinds) {
+            return nullptr;
+        }
         for (const auto& component : components) {
-            if (T* match = dynamic_cast<T*>(component.get())) {
+            if constexpr (kHasOwnKind<T>) {
+                if ((component->type->kinds & T::kOwnKind) != 0) {
+                    return static_cast<T*>(component.get());
+                }
+            } else if (T* match = dynamic_cast<T*>(component.get())) {
                 return match;
             }
         }
         return nullptr;
     }
+
+    /// Calls `visit(T&)` for each component that is a `T`, making no handles. It must not change the node.
+    template <class T, class F>
+    void ForEach(F&& visit) const {
+        if ((kinds & T::kKinds) != T::kKinds) {
+            return;
+        }
+        for (const auto& component : components) {
+            if constexpr (kHasOwnKind<T>) {
+                if ((component->type->kinds & T::kOwnKind) != 0) {
+                    visit(*static_cast<T*>(component.get()));
+                }
+            } else if (T* match = dynamic_cast<T*>(component.get())) {
+                visit(*match);
+            }
+        }
+    }
+
+    /// Every `ComponentKind` of the components on the node.
+    std::uint32_t Kinds() const { return kinds; }
 
     template <class T>
     Handle<T> GetOrAdd() {
@@ -203,11 +232,7 @@ public:
     template <class T>
     List<Handle<T>> GetAll() const {
         List<Handle<T>> found;
-        for (const auto& component : components) {
-            if (T* match = dynamic_cast<T*>(component.get())) {
-                found.push_back(match);
-            }
-        }
+        ForEach<T>([&](T& match) { found.push_back(&match); });
         return found;
     }
 
@@ -221,15 +246,19 @@ private:
 
     struct Copies;
 
+    /// A class that declares a kind of its own, rather than one it inherits.
+    template <class T>
+    static constexpr bool kHasOwnKind = std::is_same_v<typename T::KindClass, T> && T::kOwnKind != 0;
+
     explicit Node(std::string name);
 
     std::vector<std::shared_ptr<Node>>& Siblings() const;
     std::shared_ptr<Node> Detach();
     void Attach(std::shared_ptr<Node> self, Node* newParent);
     void CopyTree(Node& copy, Copies& copies) const;
-    static void Refresh(const std::vector<Handle<Component>>& affected);
+    static void Refresh(const std::vector<Component*>& affected);
     void RefreshActive();
-    void UpdateActiveFlags(std::vector<Handle<Component>>& affected);
+    void UpdateActiveFlags(std::vector<Component*>& affected);
     void MarkMoved();
     void EndTree();
     void Remove(Component& component);
@@ -242,6 +271,7 @@ private:
     bool activeInHierarchy = false;
     bool isTemplate = false;
     bool destroyed = false;
+    std::uint32_t kinds = 0;
 
     Node* parent = nullptr;
     std::vector<std::shared_ptr<Node>> children;

@@ -101,7 +101,7 @@ void SceneManager::Activate(const std::string& name, const Prefab& scene, LoadSc
     // Every root is in the scene before the first one wakes, so that they can find each other.
     const Ref<Node> asleep = Node::CreateTemplate(name);
     const List<Handle<Node>> roots = scene.Instantiate(asleep)->Children();
-    std::vector<Handle<Component>> waking;
+    std::vector<Component*> waking;
     for (const Handle<Node>& root : roots) {
         root->Attach(root->Detach(), nullptr);
         root->sceneId = id;

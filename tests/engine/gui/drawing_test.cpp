@@ -356,6 +356,20 @@ TEST_F(GuiDrawing, OnlyThePanelThatChangedIsRebuilt) {
     EXPECT_EQ(rebuildsAfter([this] { Find("B")->SetActive(false); }), 1);
 }
 
+// A sprite outside the clip is filled only once it comes in, and then as it was changed while away.
+TEST_F(GuiDrawing, ASpriteChangedOutsideItsClipShowsTheChangeWhenItComesIn) {
+    Build(R"(<Panel clipping="Hard" size="200 200">
+        <Sprite name="Row" sprite="white" size="100 100" at="400 0" color="FF0000"/>
+    </Panel>)");
+    const auto row = Get<Sprite>("Row");
+    row->SetColor(*Color::FromHex("00FF00"));
+    row->SetSize({150, 150});
+    Step();
+    ExpectColors({{{0, 0}, "000000"}, {{400, 0}, "000000"}});
+    row->GetNode()->SetLocalPosition({0, 0, 0});
+    ExpectColors({{{0, 0}, "00FF00"}, {{70, 0}, "00FF00"}, {{90, 0}, "000000"}});
+}
+
 TEST_F(GuiDrawing, ARenderTargetShowsWhatWasDrawnIntoIt) {
     const auto target = MakeRef<RenderTarget>(64, 64, 4);
     Root()->Add<TextureWidget>()->SetTexture(target);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/gui/controls/scroll_view.h"
+#include "engine/gui/label.h"
+#include "engine/gui/sprite.h"
+#include "engine/gui/ui_root.h"
 #include "engine/scene/prefab_xml.h"
 #include "engine/scene/probe.h"
 #include "engine/scene/scene_loop.h"
@@ -56,6 +60,21 @@ TEST_F(NodeTest, AnUpdateThatDestroysItsNodeAndFailsCostsOnlyItself) {
     EXPECT_TRUE(otherRan);
 }
 
+// The switch-on holds no handles: what a hook destroys on the way is left asleep, not woken.
+TEST_F(NodeTest, ANodeThatAnEnableDestroysIsNotWokenByTheSameSwitch) {
+    const auto parent = Node::Create("Parent");
+    parent->SetActive(false);
+    const auto first = Node::Create("First", parent)->Add<Probe>();
+    const auto second = Node::Create("Second", parent);
+    const auto doomed = second->Add<Probe>();
+    first->onEnable = [second] { second->DestroyNow(); };
+    parent->SetActive(true);
+    EXPECT_EQ(Probe::TakeStory(), "awake enable ");
+    EXPECT_FALSE(doomed);
+    RunFrame();
+    EXPECT_EQ(Probe::TakeStory(), "start update late ");
+}
+
 TEST_F(NodeTest, FollowsItsParentsTransform) {
     const auto parent = Node::Create("Parent");
     const auto child = Node::Create("Child", parent);
@@ -84,6 +103,28 @@ TEST_F(NodeTest, ClonesRemapOnlyInnerReferences) {
     EXPECT_EQ(copy->Get<Probe>()->partner->number, 7);
     EXPECT_EQ(copy->Get<Probe>()->places, (List<Handle<Node>>{copy->Find("B"), copy, outside}));
     EXPECT_EQ(Probe::TakeStory(), "awake enable ");
+}
+
+// A class found by the kind of a class above it must not be taken for a sibling class of that kind.
+TEST_F(NodeTest, FindsComponentsByTheirKindAndForgetsThoseRemoved) {
+    const auto node = Node::Create("Row");
+    const Handle<Sprite> sprite = node->Add<Sprite>();
+    const Handle<Label> label = node->Add<Label>();
+    const Handle<ScrollView> view = node->Add<ScrollView>();
+    EXPECT_EQ(node->Peek<Widget>(), sprite.Get());
+    EXPECT_EQ(node->Peek<PictureWidget>(), sprite.Get());
+    EXPECT_EQ(node->Peek<Label>(), label.Get());
+    EXPECT_EQ(node->Peek<Panel>(), view->GetPanel().Get());
+    EXPECT_EQ(node->Peek<ScrollView>(), view.Get());
+    EXPECT_EQ(node->Peek<UIRoot>(), nullptr);
+    EXPECT_EQ(node->GetAll<Widget>(), (List<Handle<Widget>>{sprite, label}));
+
+    sprite->Destroy();
+    RunFrame();
+    EXPECT_EQ(node->Peek<PictureWidget>(), nullptr);
+    EXPECT_EQ(node->Peek<Widget>(), label.Get());
+    EXPECT_EQ(Node::Create("Root")->Add<UIRoot>()->GetNode()->Peek<Panel>()->Type().kinds,
+              ComponentKind::kPanel | ComponentKind::kUIRoot);
 }
 
 TEST(SceneManager, LoadsSingleAndAdditiveScenes) {

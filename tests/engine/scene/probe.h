@@ -16,7 +16,10 @@ public:
     }
 
     void Awake() override { Note("awake"); }
-    void OnEnable() override { Note("enable"); }
+    void OnEnable() override {
+        Note("enable");
+        onEnable();
+    }
     void Start() override { Note("start"); }
     void LateUpdate() override { Note("late"); }
     void OnDisable() override { Note("disable"); }
@@ -33,6 +36,7 @@ public:
     Handle<Probe> partner;
     List<Handle<Node>> places;
     Action<> onUpdate;
+    Action<> onEnable;
 
 private:
     void Note(std::string_view hook) { story.append(hook).append(" "); }

@@ -97,10 +97,14 @@ void GuiOrder::AddLayer(const Panel& panel, int parentLayer, int parentFader, bo
     const std::size_t first = members.size();
     Collect(*panel.GetNode(), panel, 0, AddFader({&panel, nullptr, parentFader}));
     const std::size_t last = members.size();
-    std::sort(members.begin() + static_cast<std::ptrdiff_t>(first), members.end(),
-              [](const Member& a, const Member& b) {
-                  return std::tie(a.depth, a.sequence) < std::tie(b.depth, b.sequence);
-              });
+    const auto byDepth = [](const Member& a, const Member& b) {
+        return std::tie(a.depth, a.sequence) < std::tie(b.depth, b.sequence);
+    };
+    // Most panels leave their depths in tree order, and a list's thousands of rows need no sort then.
+    const auto begin = members.begin() + static_cast<std::ptrdiff_t>(first);
+    if (!std::is_sorted(begin, members.end(), byDepth)) {
+        std::sort(begin, members.end(), byDepth);
+    }
     for (std::size_t index = first; index < last; ++index) {
         const Member member = members[index];
         if (member.panel) {
@@ -118,7 +122,7 @@ void GuiOrder::AddLayer(const Panel& panel, int parentLayer, int parentFader, bo
 
 void GuiOrder::Collect(const Node& node, const Panel& panel, int depth, int fader) {
     if (const Panel* inner = RunningOn<Panel>(node); inner && inner != &panel) {
-        if (!dynamic_cast<const UIRoot*>(inner)) {
+        if ((inner->Type().kinds & ComponentKind::kUIRoot) == 0) {
             members.push_back({depth + inner->Depth(), Sequence(), fader, inner, nullptr, nullptr});
         }
         return;

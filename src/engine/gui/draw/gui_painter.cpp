@@ -86,7 +86,9 @@ private:
         std::ranges::sort(earlier, {}, &Earlier::first);
         runs.clear();
         for (const GuiSlot<Widget>& slot : slots) {
-            auto* custom = dynamic_cast<CustomWidget*>(slot.element);
+            auto* custom = (slot.element->Type().kinds & ComponentKind::kCustomWidget) != 0
+                               ? static_cast<CustomWidget*>(slot.element)
+                               : nullptr;
             if (custom) {
                 runs.push_back({{&slot, 1}, custom, custom, nullptr});
             } else if (!runs.empty() && !runs.back().custom &&

@@ -25,6 +25,8 @@ void RemapField(AnchorTarget& value, const CloneMap& copies);
 /// over that. In a layout, the node's `at` is the offset. Fields: anchor, anchorTo, stretch, margin.
 class Anchor : public Component {
 public:
+    WM_COMPONENT_KIND(Anchor, Component, kAnchor);
+
     enum class Stretch : int { None, Horizontal, Vertical, Both };
 
     /// Follows the target now, as every frame does.

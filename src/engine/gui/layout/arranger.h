@@ -9,6 +9,8 @@ namespace wm {
 /// Fields: sorting, hideInactive, pivot.
 class Arranger : public Component {
 public:
+    WM_COMPONENT_KIND(Arranger, Component, kArranger);
+
     enum class Sorting : int {
         None,        ///< Tree order.
         Alphabetic,  ///< By name, as text: "10" comes before "9".
