@@ -566,8 +566,10 @@ void Texture::UploadNow(Alpha alpha) const {
             break;
         }
     }
-    Leftovers leftovers;
     for (std::function<Image()>& unpack : unpackers) {
+        // Each band's blocks leave as soon as the driver has them: kept to the end, a page of twenty bands
+        // stood whole beside its copy in the driver.
+        Leftovers leftovers;
         std::vector<Image> levels;
         if (!Guard(path, [&] { levels = MipLevels(std::exchange(unpack, nullptr)(), mipLevels); })) {
             Upload(Placeholder(), mipLevels);
