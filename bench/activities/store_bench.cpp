@@ -4,6 +4,7 @@
 #include "activities/store/store_config.h"
 #include "activities/store/store_ui.h"
 #include "bench/support/opening.h"
+#include "items/currency/currency_ui.h"
 #include "protocol/system/function_token.pb.h"
 #include "quests/functions/function_token_type.h"
 #include "support/game/window_bench.h"
@@ -43,6 +44,8 @@ void OpenStore(benchmark::State& state) {
     StockGoods(static_cast<std::uint32_t>(state.range()));
     StoreUI& store = StoreUI::Instance();
     game.LoadAheadAsTheGameDoes(store);
+    // The store shows the currency bar, which the game loads on its way into the world.
+    game.LoadAheadAsTheGameDoes(CurrencyUI::Instance());
     bench::TimeOpenings(state, game,
                         {[&] { store.ShowUIByCategoryType(eStoreCategoryType::eSCT_Secret); },
                          [&] { store.SetVisible(false); }, "StoreUI"});

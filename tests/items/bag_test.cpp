@@ -197,6 +197,38 @@ TEST_F(BagWindows, EveryItemOfATabHasItsCellAtOnce) {
     EXPECT_EQ(cells, listed);
 }
 
+// A cell is named by its sort value, which a rank and an id make.
+std::string CellOf(const ItemConfig& item) {
+    return std::to_string(200'000'000 - static_cast<std::uint32_t>(item.Rank) * 10'000'000 + item.ID);
+}
+
+// Cells kept while the bag was closed show, on its reopening, the counts and rows as they are then.
+TEST_F(BagWindows, AReopenedBagShowsWhatChangedWhileItWasClosed) {
+    BagUI& bag = BagUI::Instance();
+    const auto reopen = [&] {
+        bag.SetVisible(false);
+        Settle();
+        bag.ShowUIByTabType(eBagUITabType::eBUITT_Revocer);
+        Settle();
+    };
+    const ItemConfig tonic = *ItemConfigMgr::Instance().GetConfig(kTonic);
+    SyncItems({{kTonic, 3}});
+    bag.ShowUIByTabType(eBagUITabType::eBUITT_Revocer);
+    Settle();
+    EXPECT_EQ(TextOf("BagUI/" + CellOf(tonic) + "/NumberLabel"), "3");
+
+    SyncItems({{kTonic, 7}});
+    reopen();
+    EXPECT_EQ(TextOf("BagUI/" + CellOf(tonic) + "/NumberLabel"), "7");
+
+    const auto loadedAgain = MakeRef<ItemConfig>(tonic);
+    loadedAgain->Rank = tonic.Rank == eItemRank::eIR_Orange ? eItemRank::eIR_White : eItemRank::eIR_Orange;
+    loadedAgain->IconName = "Fresh";
+    ItemConfigMgr::Instance().config.Set(kTonic, loadedAgain);
+    reopen();
+    EXPECT_EQ(TextOf("BagUI/" + CellOf(*loadedAgain) + "/ItemNameLabel"), "Fresh");
+}
+
 TEST_F(BagWindows, PointsOpenedWithoutACurrencyCloseAgain) {
     BuyCurrencyPointUI::Instance().SetVisible(true);
     Settle();

@@ -46,6 +46,18 @@ class OrderedMap {
 
 public:
     OrderedMap() = default;
+    OrderedMap(const OrderedMap& other) : entries(other.entries), nextSerial(other.nextSerial) { Index(); }
+    OrderedMap(OrderedMap&&) = default;
+    ~OrderedMap() = default;
+
+    OrderedMap& operator=(const OrderedMap& other) {
+        if (this != &other) {
+            *this = OrderedMap(other);
+        }
+        return *this;
+    }
+
+    OrderedMap& operator=(OrderedMap&&) = default;
 
     OrderedMap(std::initializer_list<std::pair<K, V>> pairs) {
         for (const auto& [key, value] : pairs) {
@@ -61,12 +73,12 @@ public:
     std::size_t size() const { return entries.size(); }
     int Count() const { return static_cast<int>(entries.size()); }
     bool empty() const { return entries.empty(); }
-    bool Contains(const K& key) const { return serials.contains(key); }
+    bool Contains(const K& key) const { return places.contains(key); }
 
     /// The value, or null.
     const V* Find(const K& key) const {
-        const auto found = serials.find(key);
-        return found == serials.end() ? nullptr : &entries.find(found->second)->second.second;
+        const auto found = places.find(key);
+        return found == places.end() ? nullptr : &found->second->second.second;
     }
 
     V* Find(const K& key) { return const_cast<V*>(std::as_const(*this).Find(key)); }
@@ -113,7 +125,7 @@ public:
     }
 
     bool Remove(const K& key) {
-        const auto indexed = serials.extract(key);
+        const auto indexed = places.extract(key);
         if (indexed) {
             // Extracted first: the value's destructor may look at the map.
             const auto removed = entries.extract(indexed.mapped());
@@ -122,7 +134,7 @@ public:
     }
 
     void clear() {
-        serials.clear();
+        places.clear();
         const Entries removed = std::exchange(entries, {});
     }
 
@@ -143,14 +155,23 @@ public:
     }
 
 private:
+    // A copy's index must point into its own entries.
+    void Index() {
+        places.reserve(entries.size());
+        for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+            places.emplace(entry->second.first, entry);
+        }
+    }
+
     V& Append(const K& key, V value) {
-        const Serial serial = nextSerial++;
-        serials.emplace(key, serial);
-        return entries.try_emplace(entries.end(), serial, key, std::move(value))->second.second;
+        const auto placed = entries.try_emplace(entries.end(), nextSerial++, key, std::move(value));
+        places.emplace(key, placed);
+        return placed->second.second;
     }
 
     Entries entries;
-    std::unordered_map<K, Serial> serials;
+    // Straight to the entry, as a look-up by key is what tables do most; a map's iterators stay valid.
+    std::unordered_map<K, typename Entries::iterator> places;
     Serial nextSerial = 0;
 };
 

@@ -60,22 +60,41 @@ void BagUIItem::Clear() {
     littleSignSprite->GetNode()->SetActive(false);
     nameLabel->GetNode()->SetActive(false);
     bagUIItemInfo = nullptr;
+    shown = {};
     SetValue(kEmptyValue);
     SetCheck(false);
 }
 
 void BagUIItem::Refresh(Ref<BagUIItemInfo> entry) {
+    const Look look = entry ? LookOf(*entry) : Look{};
+    // A reopened bag refreshes every cell, and most show again what they showed.
+    if (look.row && look == shown) {
+        bagUIItemInfo = std::move(entry);
+        SetCheck(false);
+        UpdateRedpoint();
+        return;
+    }
     Clear();
     bagUIItemInfo = std::move(entry);
     if (bagUIItemInfo) {
         if (bagUIItemInfo->itemType == eBagUIItemType::eBUIIT_Bike) {
             ShowBike();
-        } else {
-            ShowItem();
+        } else if (const Ref<ItemConfig> item =
+                       ItemConfigMgr::Instance().GetConfig(bagUIItemInfo->itemInfo->itemId)) {
+            ShowItem(*item);
         }
         SetValue(SortValue(*bagUIItemInfo));
+        shown = look;
     }
     UpdateRedpoint();
+}
+
+BagUIItem::Look BagUIItem::LookOf(const BagUIItemInfo& entry) {
+    if (entry.itemType == eBagUIItemType::eBUIIT_Bike) {
+        return {entry.itemType, BikeConfigMgr::Instance().GetConfig(entry.param1, false).Shared(), 0};
+    }
+    return {entry.itemType, ItemConfigMgr::Instance().GetConfig(entry.itemInfo->itemId, false).Shared(),
+            entry.itemInfo->overlap};
 }
 
 void BagUIItem::UpdateRedpoint() {
@@ -85,21 +104,17 @@ void BagUIItem::UpdateRedpoint() {
         item && (bag.IsFragmentSynthesizable(item->itemId) || bag.IsItemSynthesizable(item->itemId)));
 }
 
-void BagUIItem::ShowItem() {
-    const Ref<ItemConfig> item = ItemConfigMgr::Instance().GetConfig(bagUIItemInfo->itemInfo->itemId);
-    if (!item) {
-        return;
-    }
+void BagUIItem::ShowItem(const ItemConfig& item) {
     UILogicToolMgr& tools = UILogicToolMgr::Instance();
-    SetRank(item->Rank);
-    tools.SetSpriteWithAtlasCfgId(itemSprite, item->AtlasId);
-    piecesSprite->GetNode()->SetActive(ItemTool::IsPiecesItem(item->ItemType));
-    if (item->LittleSign > 0) {
-        tools.SetSpriteWithAtlasCfgId(littleSignSprite, item->LittleSign);
+    SetRank(item.Rank);
+    tools.SetSpriteWithAtlasCfgId(itemSprite, item.AtlasId);
+    piecesSprite->GetNode()->SetActive(ItemTool::IsPiecesItem(item.ItemType));
+    if (item.LittleSign > 0) {
+        tools.SetSpriteWithAtlasCfgId(littleSignSprite, item.LittleSign);
         littleSignSprite->GetNode()->SetActive(true);
     }
-    if (item->IconName != kNoIconText) {
-        nameLabel->SetText(item->IconName);
+    if (item.IconName != kNoIconText) {
+        nameLabel->SetText(item.IconName);
         nameLabel->GetNode()->SetActive(true);
     }
     numberBgSprite->SetActive(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "config/item_enums.h"
 #include "engine/base/ref.h"
@@ -11,6 +12,8 @@ namespace wm {
 class Label;
 class Sprite;
 struct BagUIItemInfo;
+struct ItemConfig;
+enum class eBagUIItemType : int;
 
 /// One cell of the bag's grid.
 class BagUIItem : public IGridItemValue {
@@ -30,7 +33,18 @@ public:
     const Ref<BagUIItemInfo>& GetBagUIItemInfo() const { return bagUIItemInfo; }
 
 private:
-    void ShowItem();
+    /// What a cell shows follows from its entry's row and count alone.
+    struct Look {
+        eBagUIItemType type{};
+        // Held, so that a row of a table loaded again never passes for the one shown.
+        std::shared_ptr<const void> row;
+        std::uint32_t overlap = 0;
+        bool operator==(const Look&) const = default;
+    };
+
+    static Look LookOf(const BagUIItemInfo& entry);
+
+    void ShowItem(const ItemConfig& item);
     void ShowBike();
     void SetRank(eItemRank rank);
     void SetValue(std::uint32_t value);
@@ -47,6 +61,8 @@ private:
 
     Ref<BagUIItemInfo> bagUIItemInfo;
     std::uint32_t itemValue = kEmptyValue;
+    /// Empty while the cell shows no row.
+    Look shown;
 };
 
 }  // namespace wm

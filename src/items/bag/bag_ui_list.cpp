@@ -12,7 +12,8 @@ BagUIList::BagUIList(Handle<Node> node)
 
 void BagUIList::ShowItem(Ref<BagUIItemInfo> entry) {
     bagItemInfo = std::move(entry);
-    for (const Ref<BagUIItem>& cell : itemGridDict.GetValues()) {
+    // Walked in place: setting a mark adds or removes no cell.
+    for (const auto& [key, cell] : itemGridDict.GetAllGridItem()) {
         cell->SetCheck(bagItemInfo && cell->GetBagUIItemInfo() == bagItemInfo);
     }
     ShowInfo(bagItemInfo);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <memory>
+
 #include "engine/base/list.h"
 #include "engine/base/ordered_map.h"
 
@@ -56,6 +58,28 @@ TEST(OrderedMap, KeepsInsertionOrderThroughChanges) {
     EXPECT_EQ(seen, (List<int>{4, 3, 5}));
     EXPECT_EQ(map.Keys(), (List<std::string>{"b", "d"}));
     EXPECT_THROW(map.At("a"), Error);
+}
+
+// A copy's look-ups must find its own values, also once the original has changed or gone.
+TEST(OrderedMap, CopiesFindTheirOwnValues) {
+    auto original = std::make_unique<OrderedMap<int, std::string>>(
+        OrderedMap<int, std::string>{{3, "three"}, {1, "one"}});
+    OrderedMap<int, std::string> copied(*original);
+    OrderedMap<int, std::string> assigned;
+    assigned = *original;
+    original->Set(3, "changed");
+    original->Remove(1);
+    original.reset();
+    for (OrderedMap<int, std::string>* map : {&copied, &assigned}) {
+        EXPECT_EQ(map->Get(3), "three");
+        EXPECT_EQ(map->Get(1), "one");
+        map->Set(2, "two");
+        map->Remove(3);
+        EXPECT_EQ(map->Keys(), (List<int>{1, 2}));
+        EXPECT_EQ(map->At(2), "two");
+    }
+    OrderedMap<int, std::string> moved(std::move(copied));
+    EXPECT_EQ(moved.Get(2), "two");
 }
 
 }  // namespace
