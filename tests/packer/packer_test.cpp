@@ -167,6 +167,32 @@ TEST_F(PackerTest, AFontsFirstFaceComesWithTheFieldsThatTheClientWouldRasterise)
     }
 }
 
+// A face between the first and the last gets the fields of the listed signs that it has, and of nothing else.
+TEST_F(PackerTest, ALaterFaceComesWithTheFieldsOfTheSignsOnly) {
+    const std::string later = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    Source("art/fonts.tsv", "font\t/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf\t" + later +
+                                "\t/usr/share/fonts/truetype/tlwg/Loma-Bold.ttf\n");
+    Source("art/font_signs.txt", "# Arrows\n\u2193 \u2191\n");
+    Run();
+    const Ref<AssetBundle> bundle = Open("dependent/ui/atlas/font");
+    EXPECT_FALSE(bundle->Load<GlyphFields>("Loma-Bold"));
+    const Ref<GlyphFields> fields = bundle->Load<GlyphFields>("wqy-microhei");
+    ASSERT_TRUE(fields);
+    FontFace live(Files::Read(later));
+    EXPECT_EQ(fields->Maker(), live.FieldMaker());
+    for (const char32_t character : {U'\u2193', U'\u2191', U'\u4F60'}) {
+        const Glyph& glyph = live.GlyphOf(character);
+        std::vector<std::uint8_t> rasterised(static_cast<std::size_t>(glyph.size.x) * glyph.size.y);
+        std::vector<std::uint8_t> packed(rasterised.size());
+        live.Rasterise(glyph, rasterised);
+        const bool isSign = character != U'\u4F60';
+        ASSERT_EQ(fields->Copy(glyph, packed), isSign) << static_cast<int>(character);
+        if (isSign) {
+            EXPECT_EQ(packed, rasterised) << static_cast<int>(character);
+        }
+    }
+}
+
 TEST_F(PackerTest, WideDrawingsTakeAPageOfTheirShape) {
     for (int index = 1; index <= 5; ++index) {
         Source(Format("art/atlases/Views/view{0}.svg", index),

@@ -80,6 +80,7 @@ void Font::Warm() {
         if (file.extension == kExtensions) {
             if (const Ref<Font> each = home->Load<Font>(file.name)) {
                 each->faces.front()->ReadMadeFields();
+                each->LoadFallbackFace();
             }
         }
     }
@@ -173,6 +174,16 @@ FontFace* Font::SearchFace(std::u32string_view cluster, bool colored) {
         }
     }
     return colored ? nullptr : faces.at(0).Get();
+}
+
+// The face after the first holds the signs that a Latin face lacks (arrows, bullets, brackets), which windows
+// show among their first texts; reading it takes milliseconds. The last face, the emoji's, is the largest and
+// the least asked for, and waits for its first character. The fields made for its signs are checked against
+// its bytes, a checksum of megabytes, so that is done now too.
+void Font::LoadFallbackFace() {
+    if (faces.size() == 1 && unloadedFaces.size() > 1 && LoadNextFace()) {
+        faces.back()->ReadMadeFields();
+    }
 }
 
 bool Font::LoadNextFace() {

@@ -30,8 +30,8 @@ public:
     static const Ref<Font>& Default();
     static void SetDefault(Ref<Font> font);
 
-    /// Loads every font beside the default one, with the fields of their first faces, so that no window's
-    /// first text waits for them.
+    /// Loads every font beside the default one, with the fields of their first faces and their second faces,
+    /// so that no window's first text waits for them.
     static void Warm();
 
     explicit Font(std::vector<Ref<FontFace>> faces);
@@ -50,6 +50,7 @@ public:
 private:
     const Glyph& Search(char32_t character);
     bool LoadNextFace();
+    void LoadFallbackFace();
     FontFace* SearchFace(std::u32string_view cluster, bool colored);
     FontFace* CommonFaceOf(std::u32string_view cluster);
     /// The face found for the character, or a null one to fill in.

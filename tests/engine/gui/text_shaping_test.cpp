@@ -316,6 +316,26 @@ TEST(GlyphFields, AFaceCopiesTheFieldsPackedBesideItOnlyWhenTheyWereMadeOfItsOwn
     Assets::SetResolver(nullptr);
 }
 
+// Warming at the first frame reads the face after the first, whose signs windows show among their first
+// texts, so that none of them waits for it; the last face, a broken one here, is not read ahead.
+TEST(Fonts, WarmingReadsTheSecondFaceAheadAndNotTheLast) {
+    const std::filesystem::path folder = "/usr/share/fonts/truetype";
+    const auto bundle = MakeRef<AssetBundle>(
+        "dependent/ui/atlas/font",
+        AssetBundle::Files{{"font.font", R"({"faces": ["Latin", "Cjk", "Last"]})"},
+                           {"Latin.ttf", Files::Read(folder / "quicksand/Quicksand-Bold.ttf")},
+                           {"Cjk.ttc", Files::Read(folder / "wqy/wqy-microhei.ttc")},
+                           {"Last.ttf", "no face"}});
+    Assets::SetResolver(
+        [bundle](const std::string& name) { return name == bundle->Name() ? bundle : nullptr; });
+    Font::SetDefault(Assets::Load<Font>("dependent/ui/atlas/font:font"));
+    Font::Warm();
+    // Nothing can be read any more: a face asked for now would be missed, and logged.
+    Assets::SetResolver(nullptr);
+    EXPECT_TRUE(Font::Default()->FaceFor(U"\u2193").Has(U'\u2193'));
+    Font::SetDefault(nullptr);
+}
+
 TEST(TextEditor, TheCaretAndErasingStepOverWholeClusters) {
     const std::string thai = "กี่";
     const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466";

@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstdlib>
+#include <memory>
+
 namespace wm {
 
 void GlyphSheet::Place(const Glyph& glyph) {
@@ -42,8 +45,14 @@ void GlyphSheet::Bind(int unit, Alpha) {
     std::vector<std::uint8_t> texels;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (BindName(unit, object)) {
-        texels.resize(std::size_t{kSide} * kSide * BytesPerTexel());
-        glTexImage2D(GL_TEXTURE_2D, 0, format, kSide, kSide, 0, channels, GL_UNSIGNED_BYTE, texels.data());
+        // The room between glyphs must read as zero. A block this large comes zeroed from the system, so
+        // asking for it zeroed writes none of its megabytes, which clearing a vector would.
+        const std::unique_ptr<void, decltype(&std::free)> zeros(
+            std::calloc(std::size_t{kSide} * kSide, BytesPerTexel()), &std::free);
+        if (!zeros) {
+            throw std::bad_alloc();
+        }
+        glTexImage2D(GL_TEXTURE_2D, 0, format, kSide, kSide, 0, channels, GL_UNSIGNED_BYTE, zeros.get());
     }
     for (const auto& [face, glyph, corner] : waiting) {
         if (face) {
