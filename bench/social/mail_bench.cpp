@@ -2,10 +2,12 @@
 
 #include "bench/support/opening.h"
 #include "engine/base/format.h"
+#include "items/currency/currency_ui.h"
 #include "protocol/activity/mail.pb.h"
 #include "social/mail/mail_ui.h"
 #include "support/game/window_bench.h"
 #include "support/game/wire.h"
+#include "ui/hud/icons/main_icon_ui.h"
 
 namespace wm {
 namespace {
@@ -28,12 +30,15 @@ MSG::MailSync ManyMails(int count) {
     return sync;
 }
 
-// From the request to the end of that frame, with the layout loaded.
+// From the request to the end of that frame. The game loads the mailbox before the login, and the currency
+// bar and the HUD, whose icon opens it, on its way into the world; the mails come after.
 void OpenMailbox(benchmark::State& state) {
     Game game;
-    test::Deliver(MSG_MAIL_SYNC, ManyMails(static_cast<int>(state.range())));
     MailUI& window = MailUI::Instance();
     game.LoadAheadAsTheGameDoes(window);
+    game.LoadAheadAsTheGameDoes(CurrencyUI::Instance());
+    game.LoadAheadAsTheGameDoes(MainIconUI::Instance());
+    test::Deliver(MSG_MAIL_SYNC, ManyMails(static_cast<int>(state.range())));
     bench::TimeOpenings(state, game,
                         {[&] { window.SetVisible(true); }, [&] { window.SetVisible(false); }, "MailUI"});
 }

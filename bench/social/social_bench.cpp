@@ -4,11 +4,13 @@
 #include "bench/support/opening.h"
 
 #include "bench/support/usage.h"
+#include "items/currency/currency_ui.h"
 #include "protocol/activity/chat.pb.h"
 #include "protocol/activity/friend.pb.h"
 #include "social/chat/chat_ui.h"
 #include "social/friends/friend_ui.h"
 #include "support/game/window_bench.h"
+#include "ui/hud/icons/main_icon_ui.h"
 
 namespace wm {
 namespace {
@@ -85,8 +87,14 @@ void TenThousandChatLines(benchmark::State& state) {
 }
 BENCHMARK(TenThousandChatLines)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The game loads the currency bar, the HUD, whose icon opens the list, and the list on its way into the
+// world; the friends come after.
 void OpenFriendList(benchmark::State& state) {
     Game game;
+    game.LoadAheadAsTheGameDoes(CurrencyUI::Instance());
+    game.LoadAheadAsTheGameDoes(MainIconUI::Instance());
+    FriendUI& friends = FriendUI::Instance();
+    game.LoadAheadAsTheGameDoes(friends);
     MSG::MsgFriendInfoSync sync;
     for (std::uint64_t id = 1; id <= static_cast<std::uint64_t>(state.range()); ++id) {
         auto info = MakeRef<MSG::MsgFriendInfo>();
@@ -99,8 +107,6 @@ void OpenFriendList(benchmark::State& state) {
         sync.friendInfos.push_back(info);
     }
     game.Receive(MSG_FRIEND_INFO_SYNC, sync);
-    FriendUI& friends = FriendUI::Instance();
-    game.LoadAheadAsTheGameDoes(friends);
     bench::TimeOpenings(state, game,
                         {[&] { friends.ShowUIByTabType(eFriendTabType::eFTT_Main); },
                          [&] { friends.SetVisible(false); }, "FriendUI"});
