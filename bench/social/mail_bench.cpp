@@ -2,12 +2,10 @@
 
 #include "bench/support/opening.h"
 #include "engine/base/format.h"
-#include "items/currency/currency_ui.h"
 #include "protocol/activity/mail.pb.h"
 #include "social/mail/mail_ui.h"
 #include "support/game/window_bench.h"
 #include "support/game/wire.h"
-#include "ui/hud/icons/main_icon_ui.h"
 
 namespace wm {
 namespace {
@@ -34,11 +32,9 @@ MSG::MailSync ManyMails(int count) {
 // bar and the HUD, whose icon opens it, on its way into the world; the mails come after.
 void OpenMailbox(benchmark::State& state) {
     Game game;
-    MailUI& window = MailUI::Instance();
-    game.LoadAheadAsTheGameDoes(window);
-    game.LoadAheadAsTheGameDoes(CurrencyUI::Instance());
-    game.LoadAheadAsTheGameDoes(MainIconUI::Instance());
+    game.LoadTheGamesWindowsAhead();
     test::Deliver(MSG_MAIL_SYNC, ManyMails(static_cast<int>(state.range())));
+    MailUI& window = MailUI::Instance();
     bench::TimeOpenings(state, game,
                         {[&] { window.SetVisible(true); }, [&] { window.SetVisible(false); }, "MailUI"});
 }

@@ -4,13 +4,11 @@
 #include "bench/support/opening.h"
 
 #include "bench/support/usage.h"
-#include "items/currency/currency_ui.h"
 #include "protocol/activity/chat.pb.h"
 #include "protocol/activity/friend.pb.h"
 #include "social/chat/chat_ui.h"
 #include "social/friends/friend_ui.h"
 #include "support/game/window_bench.h"
-#include "ui/hud/icons/main_icon_ui.h"
 
 namespace wm {
 namespace {
@@ -91,10 +89,8 @@ BENCHMARK(TenThousandChatLines)->Iterations(1)->Unit(benchmark::kMillisecond);
 // world; the friends come after.
 void OpenFriendList(benchmark::State& state) {
     Game game;
-    game.LoadAheadAsTheGameDoes(CurrencyUI::Instance());
-    game.LoadAheadAsTheGameDoes(MainIconUI::Instance());
+    game.LoadTheGamesWindowsAhead();
     FriendUI& friends = FriendUI::Instance();
-    game.LoadAheadAsTheGameDoes(friends);
     MSG::MsgFriendInfoSync sync;
     for (std::uint64_t id = 1; id <= static_cast<std::uint64_t>(state.range()); ++id) {
         auto info = MakeRef<MSG::MsgFriendInfo>();
