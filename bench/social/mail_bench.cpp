@@ -28,12 +28,13 @@ MSG::MailSync ManyMails(int count) {
     return sync;
 }
 
-// From the request to the end of that frame, with the layout loaded.
+// From the request to the end of that frame. The game loads the mailbox before the login, and the currency
+// bar and the HUD, whose icon opens it, on its way into the world; the mails come after.
 void OpenMailbox(benchmark::State& state) {
     Game game;
+    game.LoadTheGamesWindowsAhead();
     test::Deliver(MSG_MAIL_SYNC, ManyMails(static_cast<int>(state.range())));
     MailUI& window = MailUI::Instance();
-    game.LoadAheadAsTheGameDoes(window);
     bench::TimeOpenings(state, game,
                         {[&] { window.SetVisible(true); }, [&] { window.SetVisible(false); }, "MailUI"});
 }

@@ -85,8 +85,12 @@ void TenThousandChatLines(benchmark::State& state) {
 }
 BENCHMARK(TenThousandChatLines)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The game loads the currency bar, the HUD, whose icon opens the list, and the list on its way into the
+// world; the friends come after.
 void OpenFriendList(benchmark::State& state) {
     Game game;
+    game.LoadTheGamesWindowsAhead();
+    FriendUI& friends = FriendUI::Instance();
     MSG::MsgFriendInfoSync sync;
     for (std::uint64_t id = 1; id <= static_cast<std::uint64_t>(state.range()); ++id) {
         auto info = MakeRef<MSG::MsgFriendInfo>();
@@ -99,8 +103,6 @@ void OpenFriendList(benchmark::State& state) {
         sync.friendInfos.push_back(info);
     }
     game.Receive(MSG_FRIEND_INFO_SYNC, sync);
-    FriendUI& friends = FriendUI::Instance();
-    game.LoadAheadAsTheGameDoes(friends);
     bench::TimeOpenings(state, game,
                         {[&] { friends.ShowUIByTabType(eFriendTabType::eFTT_Main); },
                          [&] { friends.SetVisible(false); }, "FriendUI"});

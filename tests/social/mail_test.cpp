@@ -93,6 +93,40 @@ TEST_F(Mailbox, RedPointFollowsAttachmentsFirstThenTheReadMark) {
     }
 }
 
+// One row, filled again at each open as the same mail changes; a taken attachment also hides the new mark.
+TEST_F(Mailbox, ARowsMarksFollowItsMailFromRefreshToRefresh) {
+    struct Case {
+        bool withThing;
+        bool read;
+        bool taken;
+        bool newMark;
+        bool takenMark;
+        bool redPoint;
+    };
+    constexpr const char* kRow = "MailUI/LeftContainer/TopContainer/ScrollView/Grid/99999999998/";
+    Push({Mail("x", 1)});
+    Show<MailUI>();
+    for (const Case& c :
+         {Case{true, false, false, true, false, true}, Case{true, true, true, false, true, false},
+          Case{true, false, true, false, true, false}, Case{false, true, false, false, false, false},
+          Case{false, false, false, true, false, true}}) {
+        const Ref<MSG::MailInfo> info =
+            Mail("x", 1, c.withThing ? List{Thing(eMTT_Gold, 5)} : List<Ref<MSG::MailThingInfo>>{});
+        info->isReaded = c.read;
+        info->isGetThing = c.taken;
+        MailUI::Instance().SetVisible(false);
+        Step();
+        Push({info});
+        Show<MailUI>();
+        const std::string states = Format("{0}{1}{2}", c.withThing, c.read, c.taken);
+        EXPECT_EQ(IsShown(std::string(kRow) + "NewMarkSprite"), c.newMark) << states;
+        EXPECT_EQ(IsShown(std::string(kRow) + "GiftSprite"), c.withThing) << states;
+        EXPECT_EQ(IsShown(std::string(kRow) + "HadGetThingSprite"), c.takenMark) << states;
+        EXPECT_EQ(IsShown(std::string(kRow) + "RedSprite"), c.redPoint) << states;
+        EXPECT_EQ(TextOf(std::string(kRow) + "TitleLabel"), "Title x");
+    }
+}
+
 TEST_F(Mailbox, AttachmentsBecomeRewardsAndUnknownKindsAreLeftOut) {
     auto rune = Thing(eMTT_Rune, 3, 4);
     rune->param3 = 2;

@@ -32,6 +32,16 @@ TEST_F(UpFriendValueCard, TheCardShowsItsFriendAndCloses) {
     EXPECT_EQ(TextOf(Format(kBadge, 3)), "50");
     EXPECT_FALSE(IsShown(Format(kBadge, 2)));
     EXPECT_EQ(TextOf("UpFriendValueUI/FriendWidget/NameLabel"), "Juniper [b]Reed[/b]");
+    // Filled again, the badge moves to the value's label and leaves none of the others shown.
+    for (const auto& [value, shown] : {std::pair{5U, 1}, std::pair{12U, 2}, std::pair{0U, 0}}) {
+        UpFriendValueUI::Instance().Refresh(4, value, "Juniper [b]Reed[/b]", 17);
+        for (int badge = 1; badge <= 3; ++badge) {
+            EXPECT_EQ(IsShown(Format(kBadge, badge)), badge == shown) << value << " " << badge;
+        }
+        if (shown != 0) {
+            EXPECT_EQ(TextOf(Format(kBadge, shown)), std::to_string(value));
+        }
+    }
     Tap("UpFriendValueUI/BgContainer/BlurButton");
     Settle();
     EXPECT_FALSE(IsShown("UpFriendValueUI"));

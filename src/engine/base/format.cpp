@@ -102,7 +102,11 @@ std::optional<std::string> Fill(std::string_view body, std::span<const FormatArg
     if (!index || *index >= args.size() || !width || *width > kMaxWidth || *width < -kMaxWidth) {
         return std::nullopt;
     }
-    const std::string text = args[*index].ToString(colon == body.npos ? "" : body.substr(colon + 1));
+    std::string text = args[*index].ToString(colon == body.npos ? "" : body.substr(colon + 1));
+    // Counting the characters validates the whole text, which a list's rows would pay for each argument.
+    if (*width == 0) {
+        return text;
+    }
     const std::string padding(std::max(std::abs(*width) - CharCount(text), 0), ' ');
     return *width < 0 ? text + padding : padding + text;
 }
@@ -122,6 +126,13 @@ std::string FormatArg::ToString(std::string_view specifier) const {
 std::string FormatList(std::string_view pattern, std::span<const FormatArg> args) {
     std::string result;
     while (!pattern.empty()) {
+        // Plain text up to the next brace goes in at once.
+        const std::size_t brace = pattern.find_first_of("{}");
+        if (brace != 0) {
+            result += pattern.substr(0, brace);
+            pattern.remove_prefix(brace == pattern.npos ? pattern.size() : brace);
+            continue;
+        }
         const std::size_t close = pattern.front() == '{' ? pattern.find('}') : pattern.npos;
         std::size_t used = 1;
         if (pattern.starts_with("{{") || pattern.starts_with("}}")) {

@@ -1,6 +1,7 @@
 #include "social/friends/friend_pages.h"
 
 #include <limits>
+#include <type_traits>
 
 #include "config/const_value_config.h"
 #include "config/msg_cfg_tool.h"
@@ -29,7 +30,16 @@ std::string FriendCountText() {
 /// One row per entry of the map, in its order; the empty note when there is none.
 template <class Grid, class Map>
 void RebuildRows(Grid& grid, const Map& entries, Handle<Node> emptyNote, bool reposition) {
-    grid.DeleteNoInList(entries.Keys());
+    // Asked of the map, so that hundreds of keys are not copied at each open to find none gone.
+    List<std::remove_cvref_t<decltype(entries.Keys().front())>> gone;
+    for (const auto& [key, row] : grid.GetAllGridItem()) {
+        if (!entries.Contains(key)) {
+            gone.push_back(key);
+        }
+    }
+    for (const auto& key : gone) {
+        grid.Remove(key, false);
+    }
     emptyNote->SetActive(entries.empty());
     for (const auto& [key, record] : entries) {
         grid.GetOrAdd(key)->Refresh(record);

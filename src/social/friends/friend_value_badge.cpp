@@ -20,18 +20,17 @@ FriendValueBadge::FriendValueBadge(Handle<Node> node) : UIView(std::move(node)) 
     friendValue3Label = Bind<Label>("IntimacyContainer/FriendValue3Label");
 }
 
+// Each label is set once, to what hiding all and showing one would leave: a label switched off and on again
+// walks its subtree twice, on every row at each open.
 void FriendValueBadge::Refresh(std::uint32_t value) {
     const std::array<Handle<Label>, 3> labels{friendValue1Label, friendValue2Label, friendValue3Label};
-    for (const Handle<Label>& label : labels) {
-        label->GetNode()->SetActive(false);
-    }
     const int shown = BadgeOf(value);
-    if (shown == kNoBadge) {
-        return;
+    if (shown != kNoBadge) {
+        labels[static_cast<std::size_t>(shown)]->SetText(std::to_string(value));
     }
-    const Handle<Label>& label = labels[static_cast<std::size_t>(shown)];
-    label->SetText(std::to_string(value));
-    label->GetNode()->SetActive(true);
+    for (int index = 0; index < static_cast<int>(labels.size()); ++index) {
+        labels[static_cast<std::size_t>(index)]->GetNode()->SetActive(index == shown);
+    }
 }
 
 int FriendValueBadge::BadgeOf(std::uint32_t value) {

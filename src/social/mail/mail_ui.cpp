@@ -47,8 +47,12 @@ void MailUI::Release() {
 }
 
 bool MailUI::IsRedPoint() const {
-    return MailMgr::Instance().GetAllMail().Values().Any(
-        [](const Ref<MailMsgInfo>& mail) { return mail->IsRedPoint(); });
+    for (const auto& [id, mail] : MailMgr::Instance().GetAllMail()) {
+        if (mail->IsRedPoint()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void MailUI::OnInitUICtrl() {
@@ -112,7 +116,16 @@ void MailUI::OnMailUpdateAction() {
 
 Ref<MailMsgInfo> MailUI::RefreshRows() {
     const MailMgr::MailStore& store = MailMgr::Instance().GetAllMail();
-    mailItemGrid->DeleteNoInList(store.Keys());
+    // Asked of the store, so that a thousand ids are not copied at each open to find none gone.
+    List<std::string> gone;
+    for (const auto& [id, row] : mailItemGrid->GetAllGridItem()) {
+        if (!store.Contains(id)) {
+            gone.push_back(id);
+        }
+    }
+    for (const std::string& id : gone) {
+        mailItemGrid->Remove(id, false);
+    }
     if (mailMsgInfo && !store.Contains(mailMsgInfo->mailInfo->mailid)) {
         mailMsgInfo = nullptr;
     }

@@ -64,20 +64,19 @@ void MailItemWidget::Clear() {
     mailInfo = nullptr;
 }
 
+// What a blank and a fill would leave, with each mark and line set once: a mark switched off and on again
+// walks its subtree twice, on every row at each open.
 void MailItemWidget::Refresh(const Ref<MailMsgInfo>& mail) {
-    Clear();
+    IGridItemValue::Clear();
     mailInfo = mail;
     const MSG::MailInfo& info = *mail->mailInfo;
     senderLabel->SetText(MsgCfgTool::GetMsgCfgFormat("MailUI_TypeName", info.title));
     titleLabel->SetText(info.title);
-    newMarkSprite->SetActive(!info.isReaded);
-    if (mail->IsHaveThing()) {
-        hadRwdSprite->SetActive(true);
-        hadGetThingSprite->SetActive(info.isGetThing);
-        if (info.isGetThing) {
-            newMarkSprite->SetActive(false);
-        }
-    }
+    const bool hasThing = mail->IsHaveThing();
+    const bool taken = hasThing && info.isGetThing;
+    newMarkSprite->SetActive(!info.isReaded && !taken);
+    hadRwdSprite->SetActive(hasThing);
+    hadGetThingSprite->SetActive(taken);
     leftDayLabel->SetText(mail->GetLeftTimeString());
     SetName(std::to_string(kNewestFirstBase - static_cast<std::int64_t>(info.sendtime)));
     redPointSprite->SetActive(mail->IsRedPoint());

@@ -14,15 +14,18 @@ public:
     using WindowTest::Receive;
     using WindowTest::Settle;
 
-    /// Loads and builds `window` ahead as the game does on its way into the world, when it is on the game's
-    /// list of windows to load then: the player's first open of such a window finds it loaded. A window
-    /// that is not on the list is left for its first open to load.
+    /// Loads and builds `window` ahead as the game does before the login or on its way into the world, when
+    /// it is on one of the game's two lists of windows to load then: the player's first open of such a
+    /// window finds it loaded. A window that is on neither is left for its first open to load.
     void LoadAheadAsTheGameDoes(BaseUI& window) {
         UIInitMgr& preloads = UIInitMgr::Instance();
         preloads.Init();
-        const List<Handle<BaseUI>>& entering = preloads.GetEnterGameLoadUIList();
-        const bool listed = std::ranges::any_of(
-            entering, [&](const Handle<BaseUI>& listedWindow) { return listedWindow.Get() == &window; });
+        const auto isListed = [&](const List<Handle<BaseUI>>& windows) {
+            return std::ranges::any_of(
+                windows, [&](const Handle<BaseUI>& listedWindow) { return listedWindow.Get() == &window; });
+        };
+        const bool listed =
+            isListed(preloads.GetPreLoadUIList()) || isListed(preloads.GetEnterGameLoadUIList());
         if (listed && window.CheckLoadResource()) {
             window.Init();
         }
