@@ -4,7 +4,7 @@
 #include "activities/store/store_config.h"
 #include "activities/store/store_ui.h"
 #include "bench/support/opening.h"
-#include "items/currency/currency_ui.h"
+#include "bench/support/village.h"
 #include "protocol/system/function_token.pb.h"
 #include "quests/functions/function_token_type.h"
 #include "support/game/window_bench.h"
@@ -43,9 +43,7 @@ void OpenStore(benchmark::State& state) {
     OpenTheStore(game);
     StockGoods(static_cast<std::uint32_t>(state.range()));
     StoreUI& store = StoreUI::Instance();
-    game.LoadAheadAsTheGameDoes(store);
-    // The store shows the currency bar, which the game loads on its way into the world.
-    game.LoadAheadAsTheGameDoes(CurrencyUI::Instance());
+    bench::StandInTheVillage(game);
     bench::TimeOpenings(state, game,
                         {[&] { store.ShowUIByCategoryType(eStoreCategoryType::eSCT_Secret); },
                          [&] { store.SetVisible(false); }, "StoreUI"});

@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/opening.h"
+#include "bench/support/village.h"
 #include "config/item_config.h"
 #include "items/bag/bag_ui.h"
-#include "items/currency/currency_ui.h"
 #include "items/sample_items.h"
 #include "support/game/window_bench.h"
 
@@ -32,9 +32,7 @@ void OpenBag(benchmark::State& state) {
     Game game;
     HoldTonics(static_cast<std::uint32_t>(state.range()));
     BagUI& bag = BagUI::Instance();
-    game.LoadAheadAsTheGameDoes(bag);
-    // The bag's back bar shows the currency bar, which the game loads on its way into the world.
-    game.LoadAheadAsTheGameDoes(CurrencyUI::Instance());
+    bench::StandInTheVillage(game);
     bench::TimeOpenings(state, game,
                         {[&] { bag.ShowUIByTabType(eBagUITabType::eBUITT_Revocer); },
                          [&] { bag.SetVisible(false); }, "BagUI"});

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/opening.h"
+#include "bench/support/village.h"
 #include "protocol/world/map.pb.h"
 #include "protocol/world/npc_fight.pb.h"
 #include "support/game/window_bench.h"
@@ -65,7 +66,7 @@ void OpenChallengeWindow(benchmark::State& state) {
         lists.push_back(TrainerList(kFirstMapId + index));
     }
     WorldNpcNewUI& window = WorldNpcNewUI::Instance();
-    game.LoadTheGamesWindowsAhead();
+    bench::StandInTheVillage(game);
     const Ref<WorldMapConfig> first = WorldMapConfigMgr::Instance().GetConfig(kFirstMapId);
     const auto open = [&] {
         window.ShowUI(first);

@@ -3,7 +3,7 @@
 #include "bench/support/opening.h"
 #include "bench/support/scroll.h"
 #include "bench/support/shared_game.h"
-#include "bench/support/world_drawn.h"
+#include "bench/support/village.h"
 #include "pets/dex/pet_dex_config_mgr.h"
 #include "pets/dex/pet_dex_info_ui.h"
 #include "pets/info/pet_new_ui.h"
@@ -73,6 +73,7 @@ PetComputerContainer& Storage() {
 // Over the open pet window.
 void OpenStorage(benchmark::State& state) {
     Game& game = TheGame();
+    bench::StandInTheVillage(game);
     game.HoldPets(static_cast<std::uint32_t>(state.range()));
     PetNewUI::Instance().ShowUIByTabType(ePetUITabType::ePUITT_BaseInfo);
     game.Settle();
@@ -113,7 +114,7 @@ void SwitchPets(benchmark::State& state) {
 // Over every sample species met, in the game, where the world and its HUD have drawn before.
 void OpenDex(benchmark::State& state) {
     Game& game = TheGame();
-    bench::DrawAsTheWorldHas(game);
+    bench::StandInTheVillage(game);
     PetDexConfigMgr::Instance().Init();
     MSG::MsgPetDexSync sync;
     for (const Ref<PetConfig>& species : PetDexConfigMgr::Instance().PetDexOrderList()) {

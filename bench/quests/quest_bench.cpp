@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/opening.h"
+#include "bench/support/village.h"
 #include "protocol/world/quest.pb.h"
 #include "quests/store/quest_config.h"
 #include "quests/store/quest_mgr.h"
@@ -53,7 +54,7 @@ void OpenQuestWindow(benchmark::State& state) {
     Game game;
     test::Deliver(MSG_QUEST_ACCEPTED_QUEST_SYNC, ManyQuests(static_cast<std::uint32_t>(state.range())));
     QuestInfoUI& window = QuestInfoUI::Instance();
-    game.LoadTheGamesWindowsAhead();
+    bench::StandInTheVillage(game);
     bench::TimeOpenings(state, game,
                         {[&] { window.ShowUIByTabType(eQuestInfoUITabType::eQIUITT_Main); },
                          [&] { window.SetVisible(false); }, "QuestInfoUI"});

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/opening.h"
+#include "bench/support/village.h"
 #include "engine/base/format.h"
 #include "protocol/activity/mail.pb.h"
 #include "social/mail/mail_ui.h"
@@ -32,7 +33,7 @@ MSG::MailSync ManyMails(int count) {
 // bar and the HUD, whose icon opens it, on its way into the world; the mails come after.
 void OpenMailbox(benchmark::State& state) {
     Game game;
-    game.LoadTheGamesWindowsAhead();
+    bench::StandInTheVillage(game);
     test::Deliver(MSG_MAIL_SYNC, ManyMails(static_cast<int>(state.range())));
     MailUI& window = MailUI::Instance();
     bench::TimeOpenings(state, game,

@@ -2,6 +2,7 @@
 
 #include <string>
 #include "bench/support/opening.h"
+#include "bench/support/village.h"
 
 #include "bench/support/usage.h"
 #include "protocol/activity/chat.pb.h"
@@ -39,7 +40,7 @@ void OpenChatChannel(benchmark::State& state) {
     Game game;
     game.Receive(MSG_TALK_MSG_SYNC, WorldLines(0, static_cast<int>(state.range())));
     ChatUI& chat = ChatUI::Instance();
-    game.LoadAheadAsTheGameDoes(chat);
+    bench::StandInTheVillage(game);
     bench::TimeOpenings(
         state, game,
         {[&] { chat.Show(eChatUITabType::eCUITT_CrossServer); }, [&] { chat.SetVisible(false); }, "ChatUI"});
@@ -89,7 +90,7 @@ BENCHMARK(TenThousandChatLines)->Iterations(1)->Unit(benchmark::kMillisecond);
 // world; the friends come after.
 void OpenFriendList(benchmark::State& state) {
     Game game;
-    game.LoadTheGamesWindowsAhead();
+    bench::StandInTheVillage(game);
     FriendUI& friends = FriendUI::Instance();
     MSG::MsgFriendInfoSync sync;
     for (std::uint64_t id = 1; id <= static_cast<std::uint64_t>(state.range()); ++id) {
