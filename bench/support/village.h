@@ -14,16 +14,13 @@ namespace wm::bench {
 
 inline constexpr int kLoginFrames = 300;
 
-/// Loads and builds each window of the list, a frame each as the game's preloads do, so that their layouts'
-/// templates are let go before the next one.
+/// Loads and builds a window, and takes a frame, as each of the game's preloads does.
 template <class Game>
-void PreloadWindows(Game& game, const List<Handle<BaseUI>>& windows) {
-    for (const Handle<BaseUI>& window : windows) {
-        if (window && window->CheckLoadResource()) {
-            window->Init();
-        }
-        game.Step();
+void Preload(Game& game, const Handle<BaseUI>& window) {
+    if (window && window->CheckLoadResource()) {
+        window->Init();
     }
+    game.Step();
 }
 
 /// For a fixture whose windows open over a plain backdrop: brings the game to where it stands when a player
@@ -38,14 +35,25 @@ void StandInTheVillage(Game& game) {
     DrawAsPlay();
     UIInitMgr& preloads = UIInitMgr::Instance();
     preloads.Init();
-    PreloadWindows(game, preloads.GetPreLoadUIList());
+    // A game that serves several benchmarks has loaded its windows once, as the game does.
+    const bool loaded = preloads.GetLoadedBackThreadCfgNumber() > 0;
+    if (!loaded) {
+        for (const Handle<BaseUI>& window : preloads.GetPreLoadUIList()) {
+            Preload(game, window);
+        }
+    }
     game.Step();
     const Handle<Node> login =
         ParsePrefab(R"(<UIRoot name="Login"><Sprite sprite="clock" size="48 48"/></UIRoot>)")->Instantiate();
     // The start-up holds its frames until the atlas's pixels have come.
     StepUntilPicturesCome(game, kLoginFrames);
     login->Destroy();
-    PreloadWindows(game, preloads.GetEnterGameLoadUIList());
+    if (!loaded) {
+        for (const Handle<BaseUI>& window : preloads.GetEnterGameLoadUIList()) {
+            Preload(game, window);
+            preloads.AddBackThreadLoadNumber();
+        }
+    }
     if (const Ref<Font>& font = Font::Default()) {
         font->GlyphOf(U'、');
     }
