@@ -2,9 +2,13 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -13,6 +17,7 @@
 #include <set>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
@@ -108,8 +113,8 @@ std::string ReadEntryStart(archive* zip, archive_entry* entry, std::size_t lengt
     return bytes;
 }
 
-// Found by its name, since the reader tells no entry's place in the file; a bundle holds few. Whole unless
-// `length` is given.
+// Found by its name, for a bundle whose entries are not where its list said at opening. Whole unless `length`
+// is given.
 std::string ReadOneEntry(const std::string& path, const std::string& pathname,
                          std::optional<std::size_t> length = std::nullopt) {
     const std::optional<std::size_t> size = FileSize(path);
@@ -128,6 +133,75 @@ std::string ReadOneEntry(const std::string& path, const std::string& pathname,
     }
     throw Error("The bundle's file has lost it");
 }
+
+/// A stretch of a bundle's file, handed to a reader block by block.
+struct Stretch {
+    int descriptor = -1;
+    std::uint64_t position = 0;
+    std::uint64_t end = 0;
+    std::vector<char> block = std::vector<char>(kEntryReadBlock);
+
+    ~Stretch() {
+        if (descriptor >= 0) {
+            close(descriptor);
+        }
+    }
+};
+
+la_ssize_t ReadStretch(archive* zip, void* data, const void** bytes) {
+    auto& stretch = *static_cast<Stretch*>(data);
+    const std::size_t wanted = std::min<std::uint64_t>(stretch.block.size(), stretch.end - stretch.position);
+    const ssize_t read =
+        pread(stretch.descriptor, stretch.block.data(), wanted, static_cast<off_t>(stretch.position));
+    if (read < 0) {
+        archive_set_error(zip, errno, "The bundle's file cannot be read");
+        return ARCHIVE_FATAL;
+    }
+    stretch.position += static_cast<std::uint64_t>(read);
+    *bytes = stretch.block.data();
+    return read;
+}
+
+}  // namespace
+
+// The stretch from the end of the entry before (its place at opening) to just past this one's end, where the
+// reader checks the bytes against the entry's checksum. Its header is read again and must name the same file
+// with its bytes at the same place, or the bundle's file is no longer laid out as it was opened, and the
+// entry is found by its name. Empty then.
+std::optional<std::string> AssetBundle::ReadInPlace(const std::string& path, const Entry& entry,
+                                                    std::optional<std::size_t> length) {
+    // Room for the data descriptor that may follow an entry's bytes, which the reader looks ahead for.
+    constexpr std::uint64_t kTrailer = 64;
+    Stretch stretch;
+    stretch.descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status{};
+    if (stretch.descriptor < 0 || fstat(stretch.descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        throw Error("The bundle's file is gone");
+    }
+    const auto fileSize = static_cast<std::uint64_t>(status.st_size);
+    if (entry.dataStart + entry.size > fileSize) {
+        return std::nullopt;
+    }
+    stretch.position = entry.from;
+    stretch.end = std::min(fileSize, entry.dataStart + entry.size + kTrailer);
+    const Reader reader(archive_read_new(), archive_read_free);
+    archive_read_support_format_zip_streamable(reader.get());
+    archive_entry* header = nullptr;
+    if (archive_read_open(reader.get(), &stretch, nullptr, ReadStretch, nullptr) != ARCHIVE_OK ||
+        archive_read_next_header(reader.get(), &header) != ARCHIVE_OK || !archive_entry_pathname(header) ||
+        entry.pathname != archive_entry_pathname(header) ||
+        std::cmp_not_equal(archive_entry_size(header), entry.size) ||
+        std::cmp_not_equal(entry.from + archive_filter_bytes(reader.get(), 0), entry.dataStart)) {
+        return std::nullopt;
+    }
+    if (length) {
+        return ReadEntryStart(reader.get(), header, *length);
+    }
+    std::size_t bytesLeft = entry.size;
+    return ReadEntry(reader.get(), header, bytesLeft);
+}
+
+namespace {
 
 std::filesystem::file_time_type WriteTime(const std::string& path) {
     std::error_code missing;
@@ -203,6 +277,7 @@ Ref<AssetBundle> AssetBundle::Open(std::string name, const std::string& path) {
     Files names;
     std::vector<Entry> entries;
     std::size_t bytesLeft = *size;
+    std::uint64_t lastEnd = 0;
     archive_entry* entry = nullptr;
     for (int status = 0; (status = archive_read_next_header(reader.get(), &entry)) != ARCHIVE_EOF;) {
         Check(status == ARCHIVE_OK && archive_entry_pathname(entry), reader.get());
@@ -211,7 +286,13 @@ Ref<AssetBundle> AssetBundle::Open(std::string name, const std::string& path) {
         Check(entrySize <= bytesLeft, reader.get());
         bytesLeft -= entrySize;
         names.emplace_back(archive_entry_pathname(entry), std::string());
-        entries.push_back({archive_entry_pathname(entry)});
+        // The reader has just passed this entry's header, so its bytes start here.
+        const auto dataStart = static_cast<std::uint64_t>(archive_filter_bytes(reader.get(), 0));
+        entries.push_back({.pathname = archive_entry_pathname(entry),
+                           .from = lastEnd,
+                           .dataStart = dataStart,
+                           .size = entrySize});
+        lastEnd = dataStart + entrySize;
     }
     const auto bundle = MakeRef<AssetBundle>(std::move(name), std::move(names));
     bundle->path = path;
@@ -234,7 +315,8 @@ std::string AssetBundle::ReadFromDisk(const std::string& filePath, const std::st
                                       const Entry& entry, std::filesystem::file_time_type writeTime) {
     std::string bytes;
     try {
-        bytes = ReadOneEntry(path, entry.pathname);
+        std::optional<std::string> inPlace = ReadInPlace(path, entry);
+        bytes = inPlace ? std::move(*inPlace) : ReadOneEntry(path, entry.pathname);
     } catch (const std::exception& error) {
         throw Error(Format("{0}: {1}", filePath, error.what()));
     }
@@ -270,8 +352,10 @@ std::string AssetBundle::ReadStart(const AssetFile& file, std::size_t length) {
     if (!bundle) {
         return {};
     }
+    const Entry& entry = bundle->entries.at(&file - bundle->files.data());
     try {
-        return ReadOneEntry(bundle->path, bundle->entries.at(&file - bundle->files.data()).pathname, length);
+        std::optional<std::string> inPlace = ReadInPlace(bundle->path, entry, length);
+        return inPlace ? std::move(*inPlace) : ReadOneEntry(bundle->path, entry.pathname, length);
     } catch (const std::exception& error) {
         throw Error(Format("{0}: {1}", file.Path(), error.what()));
     }

@@ -123,12 +123,19 @@ private:
         std::optional<std::uint32_t> checksum;
     };
 
-    /// Where a file of a bundle that is read from disk lies.
+    /// Where a file of a bundle that is read from disk lies, as its list said at opening.
     struct Entry {
         std::string pathname;
+        /// The end of the entry before, from where the reader finds this one's header.
+        std::uint64_t from = 0;
+        std::uint64_t dataStart = 0;
+        std::size_t size = 0;
         std::shared_ptr<FirstRead> firstRead = std::make_shared<FirstRead>();
     };
 
+    /// Empty when the bundle's file no longer holds the entry where it was.
+    static std::optional<std::string> ReadInPlace(const std::string& path, const Entry& entry,
+                                                  std::optional<std::size_t> length = std::nullopt);
     static std::string ReadFromDisk(const std::string& filePath, const std::string& path, const Entry& entry,
                                     std::filesystem::file_time_type writeTime);
     static const AssetBundle* OnDiskDecoding(const AssetFile& file);

@@ -4,8 +4,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 
 #include "engine/base/clock.h"
+#include "engine/base/format.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/scene_loop.h"
 #include "support/log_check.h"
@@ -103,6 +105,91 @@ TEST(AssetBundle, AfterAnUpdateReadsOnlyTheFilesItHasReadBefore) {
     EXPECT_THROW(bundle->Read(bundle->AllFiles()[1]), Error);
     EXPECT_THROW(bundle->Read(bundle->AllFiles()[2]), Error);
     EXPECT_FALSE(bundle->HasSameFiles(*AssetBundle::Open("config", path)));
+}
+
+// Reads its file's first bytes at once and the whole file again later, as a picture does.
+class Head : public Asset {
+public:
+    static constexpr std::string_view kExtensions = "head";
+    static Ref<Head> Decode(const AssetFile& file) {
+        auto head = MakeRef<Head>();
+        head->start = AssetBundle::ReadStart(file, 4);
+        head->again = AssetBundle::ReadingAgain(file);
+        return head;
+    }
+
+    std::string start;
+    std::function<std::string()> again;
+};
+
+[[maybe_unused]] const bool kHeadReadsItsFile = Assets::SetReadsItsFile(kAssetKind<Head>);
+
+AssetBundle::Files ManyFiles() {
+    AssetBundle::Files files;
+    for (int i = 0; i < 40; ++i) {
+        files.emplace_back(Format("Part{0}.txt", i), Format("part {0}", i));
+    }
+    // Longer than a read block, between small ones.
+    files.insert(files.begin() + 20, {"Sheet.head", std::string(200'000, 's') + "end"});
+    files.emplace_back("last.txt", "");
+    return files;
+}
+
+// A file is read from where the list put it, whatever lies before it, and is checked there as a walk from the
+// start checks it: its bytes against the entry's checksum, its header against the list.
+TEST(AssetBundle, ReadsAFileFromItsPlaceAndRefusesItDamaged) {
+    const test::TempFolder folder;
+    const AssetBundle::Files files = ManyFiles();
+    const std::string bytes = AssetBundle::Encode(files);
+    folder.Write("parts.bundle", bytes);
+    const auto bundle = AssetBundle::Open("parts", folder / "parts.bundle");
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        EXPECT_EQ(bundle->Read(bundle->AllFiles()[i]), files[i].second) << files[i].first;
+    }
+    const Ref<Head> head = bundle->Load<Head>("sheet");
+    EXPECT_EQ(head->start, "ssss");
+    EXPECT_EQ(head->again(), files[20].second);
+
+    const std::size_t sheetData = bytes.find("ssss");
+    // The file's own header, which comes before the list's copy of its name.
+    const std::size_t sheetHeader = bytes.find("Sheet.head") - 30;
+    const struct {
+        const char* what;
+        std::size_t at;
+    } kDamages[] = {
+        {"a byte of the file", sheetData + 1000},
+        {"the last byte of the file", sheetData + files[20].second.size() - 1},
+        {"the method in its header", sheetHeader + 8},
+        {"the length of its header's extra field", sheetHeader + 28},
+    };
+    for (const auto& damage : kDamages) {
+        std::string damaged = bytes;
+        damaged[damage.at] = static_cast<char>(damaged[damage.at] ^ 0x11);
+        folder.Write("damaged.bundle", damaged);
+        const Ref<AssetBundle> opened = AssetBundle::Open("damaged", folder / "damaged.bundle");
+        EXPECT_THROW(opened->Read(opened->AllFiles()[20]), Error) << damage.what;
+        EXPECT_EQ(opened->Read(opened->AllFiles()[21]), files[21].second) << damage.what;
+    }
+}
+
+// An update that moves the files: one read before is found by its name, and must still be what it was.
+TEST(AssetBundle, AfterAnUpdateThatMovesItsFilesFindsThemByName) {
+    const test::TempFolder folder;
+    const std::string path = folder / "parts.bundle";
+    AssetBundle::Files files = ManyFiles();
+    folder.Write("parts.bundle", AssetBundle::Encode(files));
+    const auto bundle = AssetBundle::Open("parts", path);
+    EXPECT_EQ(bundle->Read(bundle->AllFiles()[30]), files[30].second);
+    EXPECT_EQ(bundle->Read(bundle->AllFiles()[31]), files[31].second);
+
+    const auto openedTime = std::filesystem::last_write_time(path);
+    files[0].second = "a longer first part";
+    files[31].second = "changed";
+    folder.Write("parts.bundle", AssetBundle::Encode(files));
+    std::filesystem::last_write_time(path, openedTime + std::chrono::seconds(1));
+    EXPECT_EQ(bundle->Read(bundle->AllFiles()[30]), files[30].second);
+    EXPECT_THROW(bundle->Read(bundle->AllFiles()[31]), Error);
+    EXPECT_THROW(bundle->Read(bundle->AllFiles()[32]), Error);
 }
 
 void RunFor(double seconds) {
