@@ -55,6 +55,27 @@ protected:
         return Parse<int>(SplitNonEmpty(list.substr(list.find(bundle + '\t')))[3]);
     }
 
+    /// Packs, and gives the fields packed beside `face`; the chain's last face, `lastFace`, gets none.
+    Ref<GlyphFields> PackFieldsOf(const std::string& face, const std::string& lastFace) {
+        Run();
+        const Ref<AssetBundle> bundle = Open("dependent/ui/atlas/font");
+        EXPECT_FALSE(bundle->Load<GlyphFields>(lastFace));
+        return bundle->Load<GlyphFields>(face);
+    }
+
+    /// Whether `fields` holds the glyph of `character`, and, where it does, the very texels that the live
+    /// face rasterises for it.
+    static void ExpectPacked(const GlyphFields& fields, FontFace& live, char32_t character, bool isPacked) {
+        const Glyph& glyph = live.GlyphOf(character);
+        std::vector<std::uint8_t> rasterised(static_cast<std::size_t>(glyph.size.x) * glyph.size.y);
+        std::vector<std::uint8_t> packed(rasterised.size());
+        live.Rasterise(glyph, rasterised);
+        ASSERT_EQ(fields.Copy(glyph, packed), isPacked) << static_cast<int>(character);
+        if (isPacked) {
+            EXPECT_EQ(packed, rasterised) << static_cast<int>(character);
+        }
+    }
+
     test::TempFolder folder;
 };
 
@@ -150,20 +171,12 @@ TEST_F(PackerTest, AnAtlasGathersEveryFileOfItsFolder) {
 TEST_F(PackerTest, AFontsFirstFaceComesWithTheFieldsThatTheClientWouldRasterise) {
     const std::string first = "/usr/share/fonts/truetype/tlwg/Loma.ttf";
     Source("art/fonts.tsv", "thai\t" + first + "\t/usr/share/fonts/truetype/tlwg/Loma-Bold.ttf\n");
-    Run();
-    const Ref<AssetBundle> bundle = Open("dependent/ui/atlas/font");
-    EXPECT_FALSE(bundle->Load<GlyphFields>("Loma-Bold"));
-    const Ref<GlyphFields> fields = bundle->Load<GlyphFields>("Loma");
+    const Ref<GlyphFields> fields = PackFieldsOf("Loma", "Loma-Bold");
     ASSERT_TRUE(fields);
     FontFace live(Files::Read(first));
     EXPECT_EQ(fields->Maker(), live.FieldMaker());
     for (const char32_t character : {U'ก', U'ั', U'A', U'9'}) {
-        const Glyph& glyph = live.GlyphOf(character);
-        std::vector<std::uint8_t> rasterised(static_cast<std::size_t>(glyph.size.x) * glyph.size.y);
-        std::vector<std::uint8_t> packed(rasterised.size());
-        live.Rasterise(glyph, rasterised);
-        ASSERT_TRUE(fields->Copy(glyph, packed)) << static_cast<int>(character);
-        EXPECT_EQ(packed, rasterised) << static_cast<int>(character);
+        ExpectPacked(*fields, live, character, true);
     }
 }
 
@@ -173,24 +186,14 @@ TEST_F(PackerTest, ALaterFaceComesWithTheFieldsOfTheSignsOnly) {
     Source("art/fonts.tsv", "font\t/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf\t" + later +
                                 "\t/usr/share/fonts/truetype/tlwg/Loma-Bold.ttf\n");
     Source("art/font_signs.txt", "# Arrows\n\u2193 \u2191\n");
-    Run();
-    const Ref<AssetBundle> bundle = Open("dependent/ui/atlas/font");
-    EXPECT_FALSE(bundle->Load<GlyphFields>("Loma-Bold"));
-    const Ref<GlyphFields> fields = bundle->Load<GlyphFields>("wqy-microhei");
+    const Ref<GlyphFields> fields = PackFieldsOf("wqy-microhei", "Loma-Bold");
     ASSERT_TRUE(fields);
     FontFace live(Files::Read(later));
     EXPECT_EQ(fields->Maker(), live.FieldMaker());
-    for (const char32_t character : {U'\u2193', U'\u2191', U'\u4F60'}) {
-        const Glyph& glyph = live.GlyphOf(character);
-        std::vector<std::uint8_t> rasterised(static_cast<std::size_t>(glyph.size.x) * glyph.size.y);
-        std::vector<std::uint8_t> packed(rasterised.size());
-        live.Rasterise(glyph, rasterised);
-        const bool isSign = character != U'\u4F60';
-        ASSERT_EQ(fields->Copy(glyph, packed), isSign) << static_cast<int>(character);
-        if (isSign) {
-            EXPECT_EQ(packed, rasterised) << static_cast<int>(character);
-        }
+    for (const char32_t character : {U'\u2193', U'\u2191'}) {
+        ExpectPacked(*fields, live, character, true);
     }
+    ExpectPacked(*fields, live, U'\u4F60', false);
 }
 
 TEST_F(PackerTest, WideDrawingsTakeAPageOfTheirShape) {
