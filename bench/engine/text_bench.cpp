@@ -101,6 +101,73 @@ void ChatChannelLayout(benchmark::State& state, const std::vector<std::string>& 
 BENCHMARK_CAPTURE(ChatChannelLayout, Latin, kLatinLines)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ChatChannelLayout, Mixed, kMixedLines)->Unit(benchmark::kMillisecond);
 
+constexpr int kLabelsAWindow = 100;
+
+struct LabelKind {
+    Overflow overflow;
+    float width;
+    // "{0}" takes the label's number, so that neighbours differ as a list's rows do.
+    const char* text;
+};
+
+// The labels of the windows' rows and titles, one kind at a time.
+const LabelKind kLabelKinds[] = {
+    {Overflow::Shrink, 0, "Letter from the ferry keeper {0}"},
+    {Overflow::Shrink, 0, "森林里的冒险第{0}章"},
+    {Overflow::Shrink, 0, "[ffd040]Mira[-] sends [b]{0}[/b] [2060c0]pearls[-]"},
+    {Overflow::ResizeHeight, 300,
+     "The keeper asks you to bring {0} seeds to the meadow before the ferry leaves"},
+    {Overflow::Shrink, 0, "{0},250 / 99,999"},
+};
+
+// A window's first open lays out the labels of its rows for the first time and builds their quads; the
+// words are the face's already, as they are in play after the first window.
+void LabelLayout(benchmark::State& state) {
+    const LabelKind& kind = kLabelKinds[static_cast<std::size_t>(state.range(0))];
+    Assets::SetResolver(Assets::FolderResolver(WM_CONTENT_DIR "/bundles"));
+    const Handle<Node> root = UIRoot::Create("Root")->GetNode();
+    std::vector<std::string> texts;
+    for (int index = 0; index < kLabelsAWindow; ++index) {
+        texts.push_back(Format(kind.text, index % 10));
+    }
+    const auto build = [&] {
+        const Handle<Node> rows = Node::Create("Rows", root);
+        for (int index = 0; index < kLabelsAWindow; ++index) {
+            const Handle<Label> label = Node::Create("Row", rows)->Add<Label>();
+            label->GetNode()->SetLocalPosition({0, static_cast<float>(500 - 10 * index), 0});
+            label->SetOverflow(kind.overflow);
+            if (kind.width > 0) {
+                label->SetWidth(kind.width);
+            }
+        }
+        return rows;
+    };
+    build()->DestroyNow();
+    std::int64_t allocations = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const Handle<Node> rows = build();
+        const List<Handle<Label>> labels = rows->GetAllInChildren<Label>();
+        SceneLoop::RunFrame(kFrameSeconds);
+        state.ResumeTiming();
+        const std::int64_t before = bench::AllocationCount();
+        for (int index = 0; index < labels.Count(); ++index) {
+            labels[index]->SetText(texts[static_cast<std::size_t>(index)]);
+        }
+        SceneLoop::RunFrame(kFrameSeconds);
+        Renderer::DrawFrame();
+        allocations += bench::AllocationCount() - before;
+        state.PauseTiming();
+        rows->DestroyNow();
+        SceneLoop::RunFrame(kFrameSeconds);
+        state.ResumeTiming();
+    }
+    state.counters["allocations a label"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations() * kLabelsAWindow);
+    root->DestroyNow();
+}
+BENCHMARK(LabelLayout)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
 std::string Repeated(std::string_view piece, int times) {
     std::string text;
     for (int time = 0; time < times; ++time) {

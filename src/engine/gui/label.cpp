@@ -243,6 +243,11 @@ void Label::Fill(Geometry& quads) const {
         return;
     }
     const float dilation = outline / static_cast<float>(std::max(fontSize, 1));
+    const TextLayout& laid = Layout();
+    // A fresh label's quads come in one block rather than in doublings.
+    const std::size_t passes = 1 + (shadow != Vec2(0) ? 1 : 0) + (outline > 0 ? 1 : 0);
+    const auto underlined = std::ranges::count_if(laid.styled.characters, &StyledCharacter::underline);
+    quads.reserve(quads.size() + passes * (laid.shaped.glyphs.size() + static_cast<std::size_t>(underlined)));
     if (shadow != Vec2(0)) {
         AddGlyphs(quads, shadow, dilation, shadowColor);
     }

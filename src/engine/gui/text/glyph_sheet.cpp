@@ -42,7 +42,6 @@ bool GlyphSheet::TryAdd(const Glyph& glyph) {
 void GlyphSheet::Bind(int unit, Alpha) {
     const GLint format = colored ? GL_RGBA8 : GL_R8;
     const GLenum channels = colored ? GL_RGBA : GL_RED;
-    std::vector<std::uint8_t> texels;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (BindName(unit, object)) {
         // The room between glyphs must read as zero. A block this large comes zeroed from the system, so

@@ -35,6 +35,8 @@ private:
 
     bool colored;
     std::vector<Waiting> waiting;
+    /// Kept between binds: asking for it afresh at each moved the heap's end up and down.
+    std::vector<std::uint8_t> texels;
     glm::ivec2 cursor{0};
     int rowHeight = 0;
     GlName object{GlName::Kind::Texture};

@@ -56,9 +56,20 @@ std::string Valid(std::string_view text) {
     return valid;
 }
 
+// The characters are read into room that the thread keeps, and copied out at their length: a label's text
+// then costs one block, not a doubling for each few characters. Room for a text far longer than any label
+// shows is not kept.
+constexpr std::size_t kMostKeptCharacters = 4096;
+
+std::vector<StyledCharacter>& ReadingRoom() {
+    thread_local std::vector<StyledCharacter> room;
+    return room;
+}
+
 class Reader {
 public:
     StyledText Read(std::string_view text, bool readTags) {
+        read.clear();
         while (!text.empty()) {
             const std::size_t end = readTags && text[0] == '[' ? text.find_first_of("[]", 1) : text.npos;
             if (end != text.npos && text[end] == ']' && ApplyTag(text.substr(1, end - 1))) {
@@ -67,6 +78,10 @@ public:
                 ReadCharacter(text);
             }
         }
+        result.characters.assign(read.begin(), read.end());
+        if (read.capacity() > kMostKeptCharacters) {
+            read = {};
+        }
         return std::move(result);
     }
 
@@ -74,7 +89,7 @@ private:
     void ReadCharacter(std::string_view& text) {
         style.code = NextCode(text);
         if (style.code != kJoiner && style.code != '\r') {
-            result.characters.push_back(style);
+            read.push_back(style);
         }
     }
 
@@ -116,6 +131,7 @@ private:
         return flag != nullptr;
     }
 
+    std::vector<StyledCharacter>& read = ReadingRoom();
     StyledText result;
     StyledCharacter style;
     List<std::optional<Color>> outerColors;

@@ -171,10 +171,11 @@ private:
     std::optional<TextSegments::LineBreaks> breaks;
 };
 
-// Tabs are shown as spaces.
-std::u32string CodesOf(const StyledText& styled) {
-    std::u32string codes;
-    codes.reserve(styled.characters.size());
+// Tabs are shown as spaces. The codes are needed only while the text is arranged, so the thread keeps one
+// room for them: at most `kMostCharacters`.
+std::u32string_view CodesOf(const StyledText& styled) {
+    thread_local std::u32string codes;
+    codes.clear();
     for (const StyledCharacter& character : styled.characters) {
         codes.push_back(character.code == '\t' ? ' ' : character.code);
     }
@@ -209,7 +210,7 @@ void TextLayout::Arrange(const Ref<Font>& textFont, const TextLimits& limits) {
     font = textFont;
     LeaveOutExcess(styled);
     places.assign(font ? styled.characters.size() : 0, {});
-    const std::u32string codes = font ? CodesOf(styled) : std::u32string();
+    const std::u32string_view codes = font ? CodesOf(styled) : std::u32string_view();
     if (font) {
         Shape(*font, codes, shaped);
     } else {

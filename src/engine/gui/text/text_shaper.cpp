@@ -95,6 +95,8 @@ public:
 
     void ShapeAll() {
         shaped.glyphs.clear();
+        // Nearly every character is a glyph of its own.
+        shaped.glyphs.reserve(text.size());
         shaped.advances.assign(text.size(), 0);
         std::vector<bool>& starts = shaped.clusterStarts;
         TextSegments::MarkGraphemes(text, starts);
