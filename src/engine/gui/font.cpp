@@ -4,8 +4,11 @@
 
 #include <algorithm>
 
+#include "engine/base/workers.h"
 #include "engine/gui/default_asset.h"
 #include "engine/gui/text/font_face.h"
+#include "engine/gui/text/text_segments.h"
+#include "engine/gui/text/text_shaper.h"
 
 namespace wm {
 namespace {
@@ -76,14 +79,25 @@ void Font::Warm() {
     if (!home) {
         return;
     }
+    std::vector<Ref<FontFace>> faces;
     for (const AssetFile& file : home->AllFiles()) {
         if (file.extension == kExtensions) {
             if (const Ref<Font> each = home->Load<Font>(file.name)) {
                 each->faces.front()->ReadMadeFields();
                 each->LoadFallbackFace();
+                faces.insert(faces.end(), each->faces.begin(), each->faces.end());
             }
         }
     }
+    // What the shaper and the break rules read at their first text is no part of a window's first open.
+    Workers::Run(
+        [faces = std::move(faces)] {
+            for (const Ref<FontFace>& face : faces) {
+                WarmShaper(*face);
+            }
+            TextSegments::WarmRules();
+        },
+        [] {});
 }
 
 Font::Font(std::vector<Ref<FontFace>> faces) : faces(std::move(faces)) {}

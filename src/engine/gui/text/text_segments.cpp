@@ -587,6 +587,11 @@ int LineBreaks::AskRules(int index) {
     return unit == icu::BreakIterator::DONE ? 0 : units->text.CharacterAt(unit);
 }
 
+void WarmRules() {
+    Make(&icu::BreakIterator::createLineInstance);
+    Make(&icu::BreakIterator::createCharacterInstance);
+}
+
 int NextGrapheme(std::u32string_view text, int index) {
     const int count = static_cast<int>(text.size());
     if (index >= count) {

@@ -45,6 +45,10 @@ private:
     std::uint64_t wordBreaks = 0;
 };
 
+/// Reads the break rules' data, which every thread shares, so that the first rules a thread makes cost
+/// little. On any thread.
+void WarmRules();
+
 /// The start of the cluster after, or before, the one at `index`; the ends of the text stay where they are.
 int NextGrapheme(std::u32string_view text, int index);
 int PreviousGrapheme(std::u32string_view text, int index);

@@ -27,6 +27,11 @@ hb_buffer_t* Buffer() {
     return buffer.get();
 }
 
+// Shapes the characters into the buffer as every text of the face is shaped: the plans that the shaper keeps
+// are found by the buffer's properties.
+void ShapeInBuffer(hb_buffer_t* buffer, const FontFace& face, std::u32string_view characters,
+                   hb_script_t script);
+
 // As in Unicode's stream-safe text: a letter under more marks than this shows only the first of them, which
 // keeps a hostile text from costing the shaper a frame.
 constexpr int kMostCharactersInCluster = 32;
@@ -187,14 +192,7 @@ private:
     // Into a buffer kept for the text, as the face keeps the glyphs in a copy of its own.
     std::span<const WordGlyph> ShapeWord(int first, int end) {
         hb_buffer_t* buffer = Buffer();
-        hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(text.data() + first), end - first,
-                            0, end - first);
-        hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
-        if (!IsNeutral(run.script)) {
-            hb_buffer_set_script(buffer, run.script);
-        }
-        hb_buffer_guess_segment_properties(buffer);
-        hb_shape(run.face->ShapingFont(), buffer, nullptr, 0);
+        ShapeInBuffer(buffer, *run.face, text.substr(first, end - first), run.script);
 
         unsigned count = 0;
         const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
@@ -247,10 +245,32 @@ private:
     std::vector<WordGlyph> wordGlyphs;
 };
 
+void ShapeInBuffer(hb_buffer_t* buffer, const FontFace& face, std::u32string_view characters,
+                   hb_script_t script) {
+    const auto count = static_cast<int>(characters.size());
+    hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(characters.data()), count, 0, count);
+    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+    if (!IsNeutral(script)) {
+        hb_buffer_set_script(buffer, script);
+    }
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(face.ShapingFont(), buffer, nullptr, 0);
+}
+
 }  // namespace
 
 void Shape(Font& font, std::u32string_view text, ShapedText& shaped) {
     Shaper(font, text, shaped).ShapeAll();
+}
+
+// A face's first text reads its tables, and each script's first makes a plan: a tenth of a millisecond each.
+// Letters, digits alone, and ideographs cover the first texts of windows.
+void WarmShaper(const FontFace& face) {
+    const std::pair<std::u32string_view, hb_script_t> samples[] = {
+        {U"Hh", HB_SCRIPT_LATIN}, {U"0", HB_SCRIPT_COMMON}, {U"\u4E2D", HB_SCRIPT_HAN}};
+    for (const auto& [characters, script] : samples) {
+        ShapeInBuffer(Buffer(), face, characters, script);
+    }
 }
 
 }  // namespace wm

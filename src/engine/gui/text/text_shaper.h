@@ -8,6 +8,7 @@
 namespace wm {
 
 class Font;
+class FontFace;
 struct Glyph;
 
 /// A text's glyphs as its fonts' own rules place them: marks stacked on their letters, kerning, ligatures and
@@ -36,5 +37,9 @@ struct ShapedText {
 /// Each grapheme cluster is shaped in the face of `Font::FaceFor`. Control characters get no glyph; the rest
 /// is written left to right, as every language of the game is.
 void Shape(Font& font, std::u32string_view text, ShapedText& shaped);
+
+/// Makes ready what the shaper needs for the face's first texts, on any thread: the face's own glyphs are
+/// not touched.
+void WarmShaper(const FontFace& face);
 
 }  // namespace wm
