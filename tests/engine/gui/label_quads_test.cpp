@@ -8,6 +8,7 @@
 #include "engine/gui/text/font_face.h"
 #include "engine/io/files.h"
 #include "support/harness.h"
+#include "support/test_font.h"
 
 namespace wm::test {
 namespace {
@@ -152,6 +153,37 @@ TEST_F(LabelQuads, EveryKindOfLabelIsDrawnAsRecorded) {
     }
     // A label that showed another text first, as a list's cell does, ends the same.
     EXPECT_EQ(DrawAll("[00ff00]Something else[-] 其他 before"), drawn);
+}
+
+// The game's fields are made when it is packed and go to the sheet as they lie; a face read from its file
+// alone rasterises each glyph as it comes. Both must show the same letters.
+TEST_F(LabelQuads, AFieldMadeAheadShowsAsTheOneRasterisedFromItsFace) {
+    if (!DefaultFontIsPacked()) {
+        GTEST_SKIP() << "the game's font is not packed";
+    }
+    const auto picture = [this](const Ref<Font>& typeface) {
+        const Handle<Label> label =
+            Build(R"(<Label fontSize="90" color="5A3A22" text="Quest 12,345 rewards!"/>)")->Get<Label>();
+        label->SetFont(typeface);
+        Step();
+        Image shown = Capture();
+        label->GetNode()->DestroyNow();
+        return shown;
+    };
+    const Image packed = picture(Font::Default());
+    const Image rasterised = picture(MakeRef<Font>(std::vector{
+        MakeRef<FontFace>(Files::Read("/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"))}));
+    ASSERT_EQ(packed.pixels.size(), rasterised.pixels.size());
+    // A glyph's edge is filtered with its neighbours on the sheet, which differ between the two: a few pixels
+    // at an edge may differ a little, where a field put wrong would change the letters.
+    int differing = 0;
+    int inked = 0;
+    for (std::size_t index = 0; index < packed.pixels.size(); ++index) {
+        differing += std::abs(packed.pixels[index] - rasterised.pixels[index]) > 2 ? 1 : 0;
+        inked += packed.pixels[index] != packed.pixels[index % 4] ? 1 : 0;
+    }
+    EXPECT_LT(differing, 20);
+    EXPECT_GT(inked, 1000) << "the text was drawn";
 }
 
 }  // namespace

@@ -216,6 +216,11 @@ Glyph FontFace::MeasureBitmap(unsigned index) {
     return glyph;
 }
 
+std::span<const std::uint8_t> FontFace::MadeField(const Glyph& glyph) {
+    const GlyphFields* made = glyph.colored ? nullptr : MadeFields();
+    return made ? made->Find(glyph) : std::span<const std::uint8_t>();
+}
+
 void FontFace::Rasterise(const Glyph& glyph, std::span<std::uint8_t> texels) {
     if (glyph.colored) {
         RasteriseColors(glyph, texels);

@@ -79,6 +79,10 @@ public:
     /// glyph is written as premultiplied RGBA instead, four bytes a texel.
     void Rasterise(const Glyph& glyph, std::span<std::uint8_t> texels);
 
+    /// The field made ahead of time for the glyph, to be used as it stands; empty when it is to be
+    /// rasterised.
+    std::span<const std::uint8_t> MadeField(const Glyph& glyph);
+
     /// Names these bytes of the face and the rasteriser, for fields made ahead of time.
     std::uint64_t FieldMaker() const;
 

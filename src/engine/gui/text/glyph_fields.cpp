@@ -102,13 +102,21 @@ Ref<GlyphFields> GlyphFields::Decode(const AssetFile& file) {
     return fields;
 }
 
-bool GlyphFields::Copy(const Glyph& glyph, std::span<std::uint8_t> texels) const {
+std::span<const std::uint8_t> GlyphFields::Find(const Glyph& glyph) const {
     const auto found = places.find(glyph.index);
     if (found == places.end() || found->second.low != glyph.low || found->second.size != glyph.size) {
-        return false;
+        return {};
     }
     const std::size_t count = static_cast<std::size_t>(glyph.size.x) * static_cast<std::size_t>(glyph.size.y);
-    std::memcpy(texels.data(), this->texels.data() + found->second.offset, std::min(count, texels.size()));
+    return {reinterpret_cast<const std::uint8_t*>(texels.data()) + found->second.offset, count};
+}
+
+bool GlyphFields::Copy(const Glyph& glyph, std::span<std::uint8_t> texels) const {
+    const std::span<const std::uint8_t> field = Find(glyph);
+    if (field.empty()) {
+        return false;
+    }
+    std::memcpy(texels.data(), field.data(), std::min(field.size(), texels.size()));
     return true;
 }
 

@@ -39,6 +39,9 @@ public:
 
     std::uint64_t Maker() const { return maker; }
 
+    /// The glyph's field, bottom row first, when it is held here at the glyph's place and size; else empty.
+    std::span<const std::uint8_t> Find(const Glyph& glyph) const;
+
     /// Writes the glyph's field when it is held here at the glyph's place and size; tells whether it was.
     bool Copy(const Glyph& glyph, std::span<std::uint8_t> texels) const;
 

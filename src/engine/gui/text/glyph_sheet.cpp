@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <span>
 
 namespace wm {
 
@@ -55,10 +56,15 @@ void GlyphSheet::Bind(int unit, Alpha) {
     }
     for (const auto& [face, glyph, corner] : waiting) {
         if (face) {
-            texels.assign(static_cast<std::size_t>(glyph->size.x) * glyph->size.y * BytesPerTexel(), 0);
-            face->Rasterise(*glyph, texels);
+            // A field made ahead goes to the driver from where it lies.
+            std::span<const std::uint8_t> source = face->MadeField(*glyph);
+            if (source.empty()) {
+                texels.assign(static_cast<std::size_t>(glyph->size.x) * glyph->size.y * BytesPerTexel(), 0);
+                face->Rasterise(*glyph, texels);
+                source = texels;
+            }
             glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, glyph->size.x, glyph->size.y, channels,
-                            GL_UNSIGNED_BYTE, texels.data());
+                            GL_UNSIGNED_BYTE, source.data());
         }
     }
     waiting.clear();
