@@ -20,6 +20,10 @@ constexpr std::size_t kMostKnownClusters = 4096;
 
 constexpr char32_t kLastOfBasicPlane = 0xFFFF;
 
+// The letters, digits and signs of the keyboard, which nearly every window's texts are made of.
+constexpr std::u32string_view kPlainCharacters =
+    U" !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
+
 constexpr char32_t kZeroWidthJoiner = 0x200D;
 constexpr char32_t kEmojiPresentation = 0xFE0F;
 constexpr char32_t kKeycap = 0x20E3;
@@ -79,25 +83,41 @@ void Font::Warm() {
     if (!home) {
         return;
     }
-    std::vector<Ref<FontFace>> faces;
+    // What the shaper and the break rules read at their first text, and the measures of the plain letters,
+    // digits and signs of each font's first face, are no part of a window's first open.
+    struct Warming {
+        std::vector<Ref<FontFace>> firstFaces;
+        std::vector<Ref<FontFace>> otherFaces;
+        std::vector<std::vector<Glyph>> measured;
+    };
+    const auto warming = std::make_shared<Warming>();
     for (const AssetFile& file : home->AllFiles()) {
         if (file.extension == kExtensions) {
             if (const Ref<Font> each = home->Load<Font>(file.name)) {
                 each->faces.front()->ReadMadeFields();
                 each->LoadFallbackFace();
-                faces.insert(faces.end(), each->faces.begin(), each->faces.end());
+                warming->firstFaces.push_back(each->faces.front());
+                warming->otherFaces.insert(warming->otherFaces.end(), each->faces.begin() + 1,
+                                           each->faces.end());
             }
         }
     }
-    // What the shaper and the break rules read at their first text is no part of a window's first open.
     Workers::Run(
-        [faces = std::move(faces)] {
-            for (const Ref<FontFace>& face : faces) {
+        [warming] {
+            for (const Ref<FontFace>& face : warming->firstFaces) {
+                WarmShaper(*face);
+                warming->measured.push_back(face->MeasureAhead(kPlainCharacters));
+            }
+            for (const Ref<FontFace>& face : warming->otherFaces) {
                 WarmShaper(*face);
             }
             TextSegments::WarmRules();
         },
-        [] {});
+        [warming] {
+            for (std::size_t index = 0; index < warming->measured.size(); ++index) {
+                warming->firstFaces[index]->KeepMeasured(warming->measured[index]);
+            }
+        });
 }
 
 Font::Font(std::vector<Ref<FontFace>> faces) : faces(std::move(faces)) {}

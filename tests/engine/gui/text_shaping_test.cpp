@@ -336,6 +336,32 @@ TEST(Fonts, WarmingReadsTheSecondFaceAheadAndNotTheLast) {
     Font::SetDefault(nullptr);
 }
 
+// The warming measures a face's plain letters on a worker, with a face of its own: what the face keeps must
+// be what it would have measured itself.
+TEST(Fonts, GlyphsMeasuredAheadAreThoseTheFaceMeasures) {
+    const std::u32string_view characters = U"Hg0,{~ \u00E9\u4E2D";
+    for (const char* file :
+         {"quicksand/Quicksand-Bold.ttf", "comfortaa/Comfortaa-Bold.ttf", "wqy/wqy-microhei.ttc"}) {
+        SCOPED_TRACE(file);
+        const Ref<FontFace> ahead = Chain::Face(file);
+        const Ref<FontFace> itself = Chain::Face(file);
+        const std::vector<Glyph> measured = ahead->MeasureAhead(characters);
+        ahead->KeepMeasured(measured);
+        EXPECT_EQ(measured.size(),
+                  std::ranges::count_if(characters, [&](char32_t code) { return itself->Has(code); }));
+        for (const char32_t code : characters) {
+            const Glyph& kept = ahead->GlyphOf(code);
+            const Glyph& own = itself->GlyphOf(code);
+            EXPECT_EQ(kept.face, ahead.Get());
+            EXPECT_EQ(kept.index, own.index);
+            EXPECT_EQ(kept.advance, own.advance);
+            EXPECT_EQ(kept.low, own.low);
+            EXPECT_EQ(kept.size, own.size);
+        }
+    }
+    EXPECT_TRUE(SampleChain().emoji->MeasureAhead(U"A\U0001F600").empty());
+}
+
 TEST(TextEditor, TheCaretAndErasingStepOverWholeClusters) {
     const std::string thai = "กี่";
     const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466";

@@ -20,6 +20,7 @@ namespace wm {
 namespace {
 
 constexpr float kUnitsPerTexel = 64;
+constexpr FT_Int32 kOutlineFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
 constexpr int kLargestGlyph = 4 * Glyph::kFieldSize;
 
 // Clear texels around a coloured glyph, so that its neighbours on the sheet never bleed into it.
@@ -162,8 +163,39 @@ const GlyphFields* FontFace::MadeFields() {
     return madeFields.Get();
 }
 
+std::vector<Glyph> FontFace::MeasureAhead(std::u32string_view characters) {
+    std::vector<Glyph> measured;
+    if (IsColored()) {
+        return measured;
+    }
+    FT_Face outlines = nullptr;
+    {
+        const std::scoped_lock lock(FaceLifeMutex());
+        if (FT_New_Memory_Face(Library(), reinterpret_cast<const FT_Byte*>(bytes.data()),
+                               static_cast<FT_Long>(bytes.size()), 0, &outlines) != 0) {
+            return measured;
+        }
+    }
+    if (FT_Set_Pixel_Sizes(outlines, 0, Glyph::kFieldSize) == 0) {
+        for (const char32_t character : characters) {
+            if (const FT_UInt index = FT_Get_Char_Index(outlines, character); index != 0) {
+                measured.push_back(MeasureOutline(outlines, index));
+            }
+        }
+    }
+    const std::scoped_lock lock(FaceLifeMutex());
+    FT_Done_Face(outlines);
+    return measured;
+}
+
+void FontFace::KeepMeasured(const std::vector<Glyph>& measured) {
+    for (const Glyph& glyph : measured) {
+        glyphs.try_emplace(glyph.index, glyph);
+    }
+}
+
 bool FontFace::Load(unsigned index) {
-    const FT_Int32 flags = bitmapScale > 0 ? FT_LOAD_COLOR : FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
+    const FT_Int32 flags = bitmapScale > 0 ? FT_LOAD_COLOR : kOutlineFlags;
     return FT_Load_Glyph(face, index, flags) == 0;
 }
 
@@ -180,13 +212,18 @@ Glyph FontFace::Measure(unsigned index) {
     if (bitmapScale > 0) {
         return MeasureBitmap(index);
     }
+    return MeasureOutline(face, index);
+}
+
+// Of a scalable face, through `outlines`: the face's own, or one opened on another thread.
+Glyph FontFace::MeasureOutline(FT_FaceRec_* outlines, unsigned index) {
     Glyph glyph{this, index};
-    if (!Load(index)) {
+    if (FT_Load_Glyph(outlines, index, kOutlineFlags) != 0) {
         return glyph;
     }
-    glyph.advance = face->glyph->advance.x / kUnitsPerTexel / Glyph::kFieldSize;
+    glyph.advance = outlines->glyph->advance.x / kUnitsPerTexel / Glyph::kFieldSize;
     FT_BBox box;
-    FT_Outline_Get_CBox(&face->glyph->outline, &box);
+    FT_Outline_Get_CBox(&outlines->glyph->outline, &box);
     const glm::ivec2 low(FloorToInt(box.xMin / kUnitsPerTexel), FloorToInt(box.yMin / kUnitsPerTexel));
     const glm::ivec2 high(CeilToInt(box.xMax / kUnitsPerTexel), CeilToInt(box.yMax / kUnitsPerTexel));
     const glm::ivec2 ink = high - low;

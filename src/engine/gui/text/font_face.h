@@ -86,12 +86,20 @@ public:
     /// Names these bytes of the face and the rasteriser, for fields made ahead of time.
     std::uint64_t FieldMaker() const;
 
+    /// Measures the glyphs of these characters with a face of the same bytes made for the call, so on any
+    /// thread; none for a face of coloured bitmaps. `KeepMeasured` takes them, on the face's own thread.
+    std::vector<Glyph> MeasureAhead(std::u32string_view characters);
+
+    /// Keeps those of the glyphs that the face has not measured since.
+    void KeepMeasured(const std::vector<Glyph>& measured);
+
     /// Reads the fields packed beside the face now rather than at its first glyph: they are megabytes long.
     void ReadMadeFields() { MadeFields(); }
 
 private:
     void MakeShapingFont();
     Glyph Measure(unsigned index);
+    Glyph MeasureOutline(FT_FaceRec_* outlines, unsigned index);
     Glyph MeasureBitmap(unsigned index);
     bool Load(unsigned index);
     void RasteriseField(const Glyph& glyph, std::span<std::uint8_t> texels);
