@@ -8,11 +8,13 @@
 #include <span>
 #include <vector>
 
+#include "engine/base/format.h"
 #include "engine/gui/controls/text_editor.h"
 #include "engine/gui/font.h"
 #include "engine/gui/label.h"
 #include "engine/gui/text/font_face.h"
 #include "engine/gui/text/glyph_fields.h"
+#include "engine/gui/text/markup.h"
 #include "engine/gui/text/shaped_words.h"
 #include "engine/gui/text/text_layout.h"
 #include "engine/gui/text/text_segments.h"
@@ -360,6 +362,51 @@ TEST(Fonts, GlyphsMeasuredAheadAreThoseTheFaceMeasures) {
         }
     }
     EXPECT_TRUE(SampleChain().emoji->MeasureAhead(U"A\U0001F600").empty());
+}
+
+// A text too large for its room takes the largest size at which it fits, found without trying each size: the
+// same as trying them one by one from the full size down.
+TEST(TextLayouts, ATextTooLargeTakesTheLargestSizeAtWhichItFits) {
+    const std::string_view texts[] = {
+        "The quick brown fox jumps over the lazy dog",
+        "Unbreakable",
+        "我喜欢和我的宠物一起在森林里冒险。今晚竞技场见！",
+        "First line\nand a second one, longer",
+        "ฉันชอบผจญภัยกับสัตว์เลี้ยง",
+        "[ffd040]Mira[-]: 12,345 pearls  x10",
+    };
+    const auto laidOut = [](std::string_view text, int largest, int smallest, Vec2 room, int maxLines) {
+        TextLayout layout{Markup::Parse(text)};
+        layout.Arrange(SampleChain().font, {largest, smallest, room, maxLines, Vec2(2, 4)});
+        return layout;
+    };
+    for (const std::string_view text : texts) {
+        for (const float width : {-1.0F, 40.0F, 90.0F, 150.0F, 230.0F, 400.0F, 700.0F}) {
+            for (const float height : {-1.0F, 10.0F, 20.0F, 36.0F, 60.0F, 100.0F, 300.0F}) {
+                for (const int maxLines : {0, 1, 2}) {
+                    SCOPED_TRACE(Format("{0} in {1} x {2}, {3} lines", text, width, height, maxLines));
+                    const TextLayout shrunk = laidOut(text, 32, 14, {width, height}, maxLines);
+                    int expected = 14;
+                    for (int size = 32; size > 14; --size) {
+                        if (laidOut(text, size, size, {width, height}, maxLines).fitted) {
+                            expected = size;
+                            break;
+                        }
+                    }
+                    const TextLayout alone = laidOut(text, expected, expected, {width, height}, maxLines);
+                    ASSERT_EQ(shrunk.fontSize, static_cast<float>(expected));
+                    EXPECT_EQ(shrunk.fitted, alone.fitted);
+                    EXPECT_EQ(shrunk.cutOff, alone.cutOff);
+                    EXPECT_EQ(shrunk.size, alone.size);
+                    ASSERT_EQ(shrunk.lines.size(), alone.lines.size());
+                    for (std::size_t line = 0; line < alone.lines.size(); ++line) {
+                        EXPECT_EQ(shrunk.lines[line].end, alone.lines[line].end);
+                        EXPECT_EQ(shrunk.lines[line].width, alone.lines[line].width);
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST(TextEditor, TheCaretAndErasingStepOverWholeClusters) {

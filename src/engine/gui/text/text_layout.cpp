@@ -1,6 +1,7 @@
 #include "engine/gui/text/text_layout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -43,6 +44,17 @@ public:
         }
         const bool tooLow = limits.room.y >= 0 && layout.fontSize > limits.room.y;
         return !splitWord && !tooLow && std::ssize(layout.lines) <= MostLines();
+    }
+
+    /// After a size that did not fit: the size at which the text's lines would fill the room it has, were
+    /// it one line broken anywhere.
+    float FillingSize() const {
+        float ink = 0;
+        for (const TextLayout::Line& line : layout.lines) {
+            ink += line.width;
+        }
+        const float most = std::isinf(width) ? 0 : width * static_cast<float>(MostLines());
+        return ink > 0 && most > 0 ? layout.fontSize * most / ink : layout.fontSize - 1;
     }
 
     void CutOffExcess() {
@@ -171,6 +183,29 @@ private:
     std::optional<TextSegments::LineBreaks> breaks;
 };
 
+// Breaks the text at the largest size from the smallest up to below the full one at which it fits, or at the
+// smallest, and tells whether it fits there. A text that fits at a size fits at every smaller one, so the
+// sizes are halved, from the one that its width suggests and its neighbours first.
+bool FitBelowFullSize(LineBreaker& breaker, const TextLimits& limits) {
+    int low = limits.smallestFontSize;
+    int high = limits.fontSize - 1;
+    int probe = std::clamp(static_cast<int>(breaker.FillingSize()), low, high);
+    int broken = limits.fontSize;
+    bool fitsAtLow = false;
+    for (bool first = true; low < high; first = false) {
+        const bool fits = breaker.Break(probe);
+        broken = probe;
+        if (fits) {
+            low = probe;
+            fitsAtLow = true;
+        } else {
+            high = probe - 1;
+        }
+        probe = std::clamp(first ? (fits ? low + 1 : high) : (low + high + 1) / 2, low, std::max(high, low));
+    }
+    return broken == low ? fitsAtLow : breaker.Break(low);
+}
+
 // Tabs are shown as spaces. The codes are needed only while the text is arranged, so the thread keeps one
 // room for them: at most `kMostCharacters`.
 std::u32string_view CodesOf(const StyledText& styled) {
@@ -218,9 +253,9 @@ void TextLayout::Arrange(const Ref<Font>& textFont, const TextLimits& limits) {
     }
 
     LineBreaker breaker(*this, limits, codes);
-    int tried = limits.fontSize;
-    while (!breaker.Break(tried) && tried > limits.smallestFontSize) {
-        --tried;
+    fitted = breaker.Break(limits.fontSize);
+    if (!fitted && limits.fontSize > limits.smallestFontSize) {
+        fitted = FitBelowFullSize(breaker, limits);
     }
     breaker.CutOffExcess();
     FindGlyphsOfLines(*this);

@@ -62,6 +62,9 @@ struct TextLayout {
     /// From one line to the next.
     float linePitch = 0;
     Vec2 size;
+
+    /// Whether the text fits its room at `fontSize` with every word whole.
+    bool fitted = false;
     bool cutOff = false;
 };
 
