@@ -143,6 +143,8 @@ void LabelLayout(benchmark::State& state) {
         return rows;
     };
     build()->DestroyNow();
+    SceneLoop::RunFrame(kFrameSeconds);
+    Renderer::Capture();
     std::int64_t allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
