@@ -91,11 +91,17 @@ void StoreUI::ShowUIBySecretCategoryTab(std::uint32_t tab) {
 
 void StoreUI::Init() {
     BaseUI::Init();
-    StoreMgr::Instance().OnStoreBuyItemResAction.Add(this, &StoreUI::OnStoreBuyItemResAction);
+    StoreMgr& store = StoreMgr::Instance();
+    store.OnStoreBuyItemResAction.Add(this, &StoreUI::OnStoreBuyItemResAction);
+    store.OnStoreItemUpdateAction.Add(this, &StoreUI::prepareSecretCells);
+    store.OnStoreBuyItemUpdateAction.Add(this, &StoreUI::prepareSecretCells);
 }
 
 void StoreUI::Release() {
-    StoreMgr::Instance().OnStoreBuyItemResAction.RemoveAll(this);
+    StoreMgr& store = StoreMgr::Instance();
+    store.OnStoreBuyItemResAction.RemoveAll(this);
+    store.OnStoreItemUpdateAction.RemoveAll(this);
+    store.OnStoreBuyItemUpdateAction.RemoveAll(this);
     BaseUI::Release();
 }
 
@@ -124,6 +130,15 @@ void StoreUI::OnInitUICtrl() {
         page->Clear();
     }
     openPage = nullptr;
+    prepareSecretCells();
+}
+
+// The game loads this window on its way into the world: the store's cells are built and filled then, and
+// when its goods change while it is closed, not while the player waits for the first open.
+void StoreUI::prepareSecretCells() {
+    if (secretPage && !IsVisible()) {
+        secretPage->PrepareCells();
+    }
 }
 
 void StoreUI::OnPreOpen() {

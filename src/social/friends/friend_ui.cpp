@@ -54,6 +54,19 @@ void FriendUI::SubscribeRedPoints(bool subscribe) {
     Follow(friends.OnRequestResAction);
     Follow(friends.OnResponseResAction);
     Follow(friends.OnGetPowerResAction);
+    if (subscribe) {
+        friends.OnFriendUpdateAction.Add(this, &FriendUI::prepareFriendRows);
+    }
+}
+
+// The game loads this window on its way into the world, before the friends arrive: the list's rows are built
+// and filled while the list is hidden, not while the player waits for the first open. A list on show, or
+// shown last, keeps its own rows.
+void FriendUI::prepareFriendRows() {
+    if (const Ref<FriendMainUIModule> list = GetFriendModule<FriendMainUIModule>();
+        list && !list->IsVisible()) {
+        list->PrepareRows();
+    }
 }
 
 void FriendUI::OnInitUICtrl() {
@@ -68,6 +81,7 @@ void FriendUI::OnInitUICtrl() {
         MakeRef<FriendApplyUIModule>(BindNode("FriendContainer/ApplyContainer")),
         MakeRef<FriendBlackListUIModule>(BindNode("FriendContainer/BlackListContainer")),
     };
+    prepareFriendRows();
 }
 
 void FriendUI::ShowUIByTabType(eFriendTabType tab) {
