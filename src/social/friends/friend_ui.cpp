@@ -1,5 +1,6 @@
 #include "social/friends/friend_ui.h"
 
+#include "config/atlas_config.h"
 #include "core/edition.h"
 #include "net/net_mgr.h"
 #include "protocol/activity/friend.pb.h"
@@ -10,6 +11,7 @@
 #include "ui/hud/main_ui_back_widget.h"
 #include "ui/trvx_ui_tool.h"
 #include "ui/ui_context_mgr.h"
+#include "world/stage/stage_mgr.h"
 
 namespace wm {
 
@@ -56,6 +58,10 @@ void FriendUI::SubscribeRedPoints(bool subscribe) {
     Follow(friends.OnGetPowerResAction);
     if (subscribe) {
         friends.OnFriendUpdateAction.Add(this, &FriendUI::prepareFriendRows);
+        StageMgr::Instance().OnSwitchGameStageSuccessAction.Add(
+            this, [this](eGameStage, eGameStage) { prepareFriendRows(); });
+    } else {
+        StageMgr::Instance().OnSwitchGameStageSuccessAction.RemoveAll(this);
     }
 }
 
