@@ -10,6 +10,7 @@
 #include "activities/store/store_mgr.h"
 #include "activities/store/store_ui.h"
 #include "app/values/value_type.h"
+#include "config/item_config.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "items/sample_items.h"
@@ -156,6 +157,36 @@ TEST_F(Store, AKeptCellFollowsItsGoodsBuysAndItem) {
     Settle();
     EXPECT_TRUE(Shows("Brook Tonic"));
     EXPECT_FALSE(Shows("Dew Tonic"));
+}
+
+// The first tab's cells are built and filled while the window is closed; the open shows what changed since: a
+// good gone, one added and bought.
+TEST_F(Store, CellsBuiltWhileClosedShowWhatChangedAtTheOpen) {
+    StoreUI& window = StoreUI::Instance();
+    window.CheckLoadResource();
+    window.Init();
+    LayOut({{2, 100101}});
+    const auto cells = [this] {
+        List<std::string> names;
+        for (const Handle<Node>& cell :
+             Find("StoreUI/MallContainer/ItemContainer/ScrollView/ItemGrid")->Children()) {
+            if (cell->ActiveSelf()) {
+                names.push_back(cell->Get<Label>("NameLabel")->Text());
+            }
+        }
+        return names;
+    };
+    const std::string brook = ItemConfigMgr::Instance().GetConfig(100101)->Name;
+    const std::string dew = ItemConfigMgr::Instance().GetConfig(100100)->Name;
+    EXPECT_EQ(cells(), List<std::string>{brook}) << "built while closed";
+    LoginMgr::Instance().OnDisConnecAction();
+    test::OpenFunctions({eFunctionTokenType::eFTT_Store});
+    LayOut({{1, 100100}});
+    Bought(kDailySlot, 2);
+    window.ShowUIByCategoryType(eStoreCategoryType::eSCT_Secret);
+    Settle();
+    EXPECT_EQ(cells(), List<std::string>{dew});
+    EXPECT_TRUE(Shows("1/3"));
 }
 
 // The panel takes every goods reply, whichever store it names.

@@ -246,6 +246,51 @@ TEST_F(Friends, ThePageShownLastStillAnswersOnceTheWindowIsClosed) {
     EXPECT_EQ(LastHint(), MsgCfgTool::GetMessage("FriendUI_DeleteSuccess"));
 }
 
+// The list's rows are built and filled while the window is closed; the open shows what changed since: a
+// friend added, one gone, one given power, and an offline time that only the clock moved.
+TEST_F(Friends, RowsBuiltWhileClosedShowWhatChangedAtTheOpen) {
+    test::OpenFunctions({eFunctionTokenType::eFTT_Friend});
+    FriendUI& window = FriendUI::Instance();
+    window.CheckLoadResource();
+    window.Init();
+    test::SyncServerTime(1700000000);
+    const std::uint32_t now = ServerTimeMgr::Instance().GetServerTimestamp();
+    const auto ivy = Friend(7, "Ivy");
+    ivy->offlineTime = now - 120;
+    Sync({ivy, Friend(8, "Oak"), Friend(6, "Ash")});
+    const std::string grid = "FriendUI/FriendContainer/FriendContainer/ScrollView/Grid/";
+    ASSERT_TRUE(Find(grid + "7")) << "built while closed";
+    EXPECT_EQ(TextOf(grid + "7/StatusTitleLabel/OfflineLabel"), "2 min ago");
+    const auto given = Friend(8, "Oak");
+    given->haveSendPower = true;
+    ivy->offlineTime = now - 7200;
+    Sync({given, Friend(9, "Elm"), ivy});
+    Receive(MSG_FRIEND_DELETE_RES, DeleteReply(6, eFT_Friend));
+    window.ShowUIByTabType(eFriendTabType::eFTT_Main);
+    Settle();
+    List<std::string> shown;
+    for (const Handle<Node>& row : Find(grid)->Children()) {
+        if (row->ActiveSelf()) {
+            shown.push_back(row->Name() + " " + row->Get<Label>("NameLabel")->Text());
+        }
+    }
+    EXPECT_EQ(shown.Count(), 3);
+    for (const char* row : {"7 Ivy", "8 Oak", "9 Elm"}) {
+        EXPECT_TRUE(shown.Contains(row)) << row;
+    }
+    EXPECT_FALSE(IsShown(grid + "8/ButtonContainer/GiveButton"));
+    EXPECT_TRUE(IsShown(grid + "8/ButtonContainer/GiveStateSprite"));
+    EXPECT_TRUE(IsShown(grid + "9/ButtonContainer/GiveButton"));
+    EXPECT_EQ(TextOf(grid + "7/StatusTitleLabel/OfflineLabel"), "2 h ago");
+    window.SetVisible(false);
+    Settle();
+    test::SyncServerTime(now + 86400 - 7200);
+    window.ShowUIByTabType(eFriendTabType::eFTT_Main);
+    Settle();
+    EXPECT_EQ(TextOf(grid + "7/StatusTitleLabel/OfflineLabel"), "1 d ago")
+        << "the same friend, a later clock";
+}
+
 TEST_F(Friends, EveryFriendRowAndPickerRowShowsItsFixedFriendValue) {
     test::OpenFunctions({eFunctionTokenType::eFTT_Friend});
     Sync({Friend(7, "Ivy"), Friend(8, "Oak")});

@@ -4,6 +4,7 @@
 #include "social/mail/mail_mgr.h"
 #include "social/mail/mail_ui.h"
 #include "support/game/window_test.h"
+#include "support/game/wire.h"
 #include "support/languages.h"
 #include "ui/hud/icons/main_icon_ui.h"
 #include "ui/hud/icons/main_top_icon_container.h"
@@ -125,6 +126,27 @@ TEST_F(Mailbox, ARowsMarksFollowItsMailFromRefreshToRefresh) {
         EXPECT_EQ(IsShown(std::string(kRow) + "RedSprite"), c.redPoint) << states;
         EXPECT_EQ(TextOf(std::string(kRow) + "TitleLabel"), "Title x");
     }
+}
+
+// The same record from open to open: the flag a reply sets on it in place, and the time left as the clock
+// runs.
+TEST_F(Mailbox, ARowFollowsItsMailsFlagsAndTimeLeftInPlace) {
+    constexpr const char* kRow = "MailUI/LeftContainer/TopContainer/ScrollView/Grid/99999999998/";
+    test::SyncServerTime(1700000000);
+    Push({Mail("x", 1, {Thing(eMTT_Gold, 5)})});
+    Show<MailUI>();
+    const std::string threeDays = TextOf(std::string(kRow) + "LeftLabel");
+    EXPECT_TRUE(IsShown(std::string(kRow) + "NewMarkSprite"));
+    MailUI::Instance().SetVisible(false);
+    Settle();
+    Answer<MSG::MailGetThingsRes>(MSG_MAIL_GET_THINGS_RES, {"x"});
+    test::SyncServerTime(1700000000 + 86400 * 2);
+    Show<MailUI>();
+    EXPECT_FALSE(IsShown(std::string(kRow) + "NewMarkSprite"));
+    EXPECT_TRUE(IsShown(std::string(kRow) + "HadGetThingSprite"));
+    EXPECT_FALSE(IsShown(std::string(kRow) + "RedSprite"));
+    EXPECT_EQ(TextOf(std::string(kRow) + "LeftLabel"), mails.GetMailById("x")->GetLeftTimeString());
+    EXPECT_NE(TextOf(std::string(kRow) + "LeftLabel"), threeDays);
 }
 
 TEST_F(Mailbox, AttachmentsBecomeRewardsAndUnknownKindsAreLeftOut) {

@@ -74,6 +74,40 @@ TEST_F(ListBinders, AKeyAddedAfterRemovalsTakesThePlaceOfTheEntryRemovedLast) {
     EXPECT_EQ(grid.GetValues()[0], grid.GetValue(5));
 }
 
+// Nodes copied ahead are taken as copies made at each add would be, spares first: the grid's children, their
+// order and what they show are the same.
+TEST_F(ListBinders, NodesReservedAheadLeaveTheGridAsCopiesMadeAtEachAdd) {
+    const auto build = [this](bool reserve) {
+        const auto root = BuildList("<Grid name='Grid' at='-100 100' cell='100 100' columns='3'/>");
+        root->SetActive(true);
+        UIGridTemplate<int, NumberCell> grid(root->Get<Grid>("View/Grid"), root->Find("Template"));
+        for (const int key : {1, 2, 3}) {
+            grid.GetOrAdd(key)->Fill(key);
+        }
+        grid.Remove(2);
+        if (reserve) {
+            grid.ReserveNodes(4);
+            EXPECT_EQ(root->Find("View/Grid")->ChildCount(), 6);
+            EXPECT_EQ(grid.GetAllGridItem().Count(), 2) << "no entry made";
+        }
+        for (const int key : {4, 5, 6, 7}) {
+            grid.GetOrAdd(key)->Fill(key);
+        }
+        Step();
+        List<std::string> shown;
+        for (const Handle<Node>& child : root->Find("View/Grid")->Children()) {
+            const Vec3 at = child->LocalPosition();
+            shown.push_back(
+                Format("{0} {1} {2} {3}", child->ActiveSelf(), child->Get<Label>()->Text(), at.x, at.y));
+        }
+        root->Destroy();
+        return shown;
+    };
+    const List<std::string> copiedAtEachAdd = build(false);
+    EXPECT_EQ(copiedAtEachAdd.Count(), 6);
+    EXPECT_EQ(build(true), copiedAtEachAdd);
+}
+
 TEST_F(ListBinders, ATableReusesItsOldestSpareNodeAsItWas) {
     const auto root = BuildList("<Table name='Table'/>");
     UITableTemplate<std::string, NumberCell> table(root->Get<Table>("View/Table"), root->Find("Template"));

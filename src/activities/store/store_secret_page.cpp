@@ -9,6 +9,7 @@
 #include "engine/gui/label.h"
 #include "items/currency/currency_ui.h"
 #include "items/trade/buy_item_ui.h"
+#include "ui/framework/ui_mgr.h"
 
 namespace wm {
 namespace {
@@ -17,6 +18,13 @@ constexpr std::uint32_t kFirstTab = 1;
 constexpr std::uint32_t kMostTabs = 99;
 constexpr Vec3 kListStart{0, -37, 0};
 constexpr float kSpringStrength = 50;
+
+// A dialog never loaded is not on show: hiding it loads nothing.
+void HideBuyDialog() {
+    if (const Handle<BaseUI> dialog = UIMgr::Instance().GetUI("BuyItemUI"); dialog && dialog->Info()) {
+        dialog->SetVisible(false);
+    }
+}
 
 }  // namespace
 
@@ -104,7 +112,7 @@ void StoreUISecretCategoryModule::OnGoodsUpdate() {
 
 void StoreUISecretCategoryModule::Rebuild(bool isTabChanged) {
     // Every sync after a purchase lands here, so the dialog closes once the server has answered.
-    BuyItemUI::Instance().SetVisible(false);
+    HideBuyDialog();
     const List<Ref<IStoreItemInfo>> goods = StoreGoods::GoodsOfTab(tabIndex);
     // Cells of goods still listed are kept and refreshed, which spares re-making hundreds of them.
     List<std::uint32_t> ids;
@@ -113,17 +121,30 @@ void StoreUISecretCategoryModule::Rebuild(bool isTabChanged) {
     }
     itemGrid->DeleteNoInList(ids);
     for (const Ref<IStoreItemInfo>& good : goods) {
-        Ref<StoreItemWidget> cell = itemGrid->GetValue(good->GetStoreId());
-        if (!cell) {
-            cell = itemGrid->Add(good->GetStoreId(), MakeRef<StoreItemWidget>(StoreItemWidget::SelectAction(
-                                                         this, &StoreUISecretCategoryModule::OnSelect)));
-        }
-        cell->Refresh(good);
+        CellOf(good->GetStoreId())->Refresh(good);
     }
     // A kept cell may have been renamed to another place.
     itemGrid->RePositionNow();
     if (isTabChanged) {
         itemGrid->SpringBegin(kListStart, kSpringStrength);
+    }
+}
+
+Ref<StoreItemWidget> StoreUISecretCategoryModule::CellOf(std::uint32_t storeId) {
+    if (Ref<StoreItemWidget> cell = itemGrid->GetValue(storeId)) {
+        return cell;
+    }
+    return itemGrid->Add(storeId, MakeRef<StoreItemWidget>(StoreItemWidget::SelectAction(
+                                      this, &StoreUISecretCategoryModule::OnSelect)));
+}
+
+// Another tab's cells would be let go at the open, which goes to the first.
+void StoreUISecretCategoryModule::PrepareCells() {
+    if (parentGO->ActiveSelf() || (tabIndex != 0 && tabIndex != kFirstTab)) {
+        return;
+    }
+    for (const Ref<IStoreItemInfo>& good : StoreGoods::GoodsOfTab(kFirstTab)) {
+        CellOf(good->GetStoreId())->Refresh(good);
     }
 }
 

@@ -53,8 +53,14 @@ public:
     /// Also to a tab that the strip lacks: its goods are listed with none selected.
     void ChangeTab(std::uint32_t tab);
 
+    /// Builds and fills the cells of the first tab's goods while the page is hidden, so that the open, which
+    /// goes to that tab, finds them drawn. A page that was shown last keeps its own cells.
+    void PrepareCells();
+
 private:
     using Grid = UIGridTemplate<std::uint32_t, StoreItemWidget>;
+
+    Ref<StoreItemWidget> CellOf(std::uint32_t storeId);
 
     void OnTabChange(std::uint32_t tab);
     void Rebuild(bool isTabChanged);

@@ -2,6 +2,7 @@
 
 #include "activities/store/common_store_mgr.h"
 #include "activities/store/store_common_page.h"
+#include "activities/store/store_config.h"
 #include "activities/store/store_mgr.h"
 #include "activities/store/store_secret_page.h"
 #include "activities/store/store_shared_panel.h"
@@ -17,6 +18,7 @@
 #include "ui/hud/main_ui_back_widget.h"
 #include "ui/trvx_ui_tool.h"
 #include "ui/ui_context_mgr.h"
+#include "world/stage/stage_mgr.h"
 
 namespace wm {
 namespace {
@@ -91,11 +93,20 @@ void StoreUI::ShowUIBySecretCategoryTab(std::uint32_t tab) {
 
 void StoreUI::Init() {
     BaseUI::Init();
-    StoreMgr::Instance().OnStoreBuyItemResAction.Add(this, &StoreUI::OnStoreBuyItemResAction);
+    StoreMgr& store = StoreMgr::Instance();
+    store.OnStoreBuyItemResAction.Add(this, &StoreUI::OnStoreBuyItemResAction);
+    store.OnStoreItemUpdateAction.Add(this, &StoreUI::prepareSecretCells);
+    store.OnStoreBuyItemUpdateAction.Add(this, &StoreUI::prepareSecretCells);
+    StageMgr::Instance().OnSwitchGameStageSuccessAction.Add(
+        this, [this](eGameStage, eGameStage) { prepareSecretCells(); });
 }
 
 void StoreUI::Release() {
-    StoreMgr::Instance().OnStoreBuyItemResAction.RemoveAll(this);
+    StoreMgr& store = StoreMgr::Instance();
+    store.OnStoreBuyItemResAction.RemoveAll(this);
+    store.OnStoreItemUpdateAction.RemoveAll(this);
+    store.OnStoreBuyItemUpdateAction.RemoveAll(this);
+    StageMgr::Instance().OnSwitchGameStageSuccessAction.RemoveAll(this);
     BaseUI::Release();
 }
 
@@ -124,6 +135,17 @@ void StoreUI::OnInitUICtrl() {
         page->Clear();
     }
     openPage = nullptr;
+    prepareSecretCells();
+}
+
+// The game loads this window on its way into the world: the store's cells are built and filled then, once
+// in the world, and when its goods change while it is closed, not while the player waits for the first
+// open. Goods that come before the store's table is in wait for the switch into the world, which waits for
+// every table.
+void StoreUI::prepareSecretCells() {
+    if (secretPage && !IsVisible() && !StoreConfigMgr::Instance().config.empty()) {
+        secretPage->PrepareCells();
+    }
 }
 
 void StoreUI::OnPreOpen() {

@@ -75,6 +75,7 @@ private:
     void onTabClick(eStoreCategoryType category);
     bool IsCategoryOpen(const StoreUICategoryModule& page) const;
     void OnStoreBuyItemResAction(Ref<MSG::MsgStoreBuyItemRes> reply);
+    void prepareSecretCells();
 
     eStoreCategoryType categoryType = eStoreCategoryType::eSCT_Secret;
     Ref<MainUIBackWidget> backWidget;

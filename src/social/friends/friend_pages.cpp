@@ -110,6 +110,12 @@ void FriendMainUIModule::Refresh(bool reposition) {
     RebuildRows(*friendDict, FriendMgr::Instance().GetAllFriendInfo(eFT_Friend), noFriendWidget, reposition);
 }
 
+void FriendMainUIModule::PrepareRows() {
+    for (const auto& [id, info] : FriendMgr::Instance().GetAllFriendInfo(eFT_Friend)) {
+        friendDict->GetOrAdd(id)->Refresh(info);
+    }
+}
+
 bool FriendMainUIModule::IsHaveRedPoint() const {
     return IsFriendOpen() && PowerGiftsLeft() > 0 && !PowerToTake().empty();
 }

@@ -81,6 +81,10 @@ void FriendPlayerRow::Fill(std::uint64_t id, std::uint32_t headImage, const std:
     lvLabel->SetText(Format("{0}", lv));
     onlineLabel->SetActive(isOnline);
     offlineLabel->GetNode()->SetActive(!isOnline);
+    RefreshOfflineLine(isOnline, offlineTime);
+}
+
+void FriendPlayerRow::RefreshOfflineLine(bool isOnline, std::uint32_t offlineTime) {
     if (!isOnline) {
         offlineLabel->SetText(FriendMgr::OfflineDesc(offlineTime));
     }
@@ -141,12 +145,32 @@ void FriendMainWidget::Refresh(const Ref<MSG::MsgFriendInfo>& info) {
         return;
     }
     msgFriendInfo = info;
+    Shown now = ShownOf(*info);
+    // A reopened list refreshes every row, and most show again what they showed.
+    if (shown == now) {
+        RefreshOfflineLine(info->isOnline, info->offlineTime);
+        return;
+    }
+    shown = std::move(now);
     RefreshCommon(*info);
     getButton->SetActive(info->isCanGetPower && !info->isGetPower);
     giveButton->SetActive(!info->haveSendPower);
     giveStateSprite->SetActive(info->haveSendPower);
     refreshFriendValue(kFriendValue);
     SetName(Format("{0}", info->friendId));
+}
+
+FriendMainWidget::Shown FriendMainWidget::ShownOf(const MSG::MsgFriendInfo& info) {
+    return {.friendId = info.friendId,
+            .headImage = info.headImage,
+            .name = info.name,
+            .vipType = info.vipType,
+            .lv = info.lv,
+            .isOnline = info.isOnline,
+            .offlineTime = info.offlineTime,
+            .isCanGetPower = info.isCanGetPower,
+            .isGetPower = info.isGetPower,
+            .haveSendPower = info.haveSendPower};
 }
 
 void FriendMainWidget::OnGive() {

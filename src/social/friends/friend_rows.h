@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "ui/framework/list_cell.h"
@@ -26,6 +27,9 @@ public:
 protected:
     void RefreshCommon(const MSG::MsgFriendBaseInfo& player);
     void RefreshCommon(const MSG::MsgFriendInfo& player);
+
+    /// The offline line counts from the server's clock, so it moves while the rest of a row stays.
+    void RefreshOfflineLine(bool isOnline, std::uint32_t offlineTime);
 
     /// The player whose details the info button asks for; 0 for none.
     std::uint64_t playerId = 0;
@@ -59,6 +63,25 @@ private:
     void OnTake();
     void OnInteract();
 
+    /// What the row's look depends on but the clock; the same again needs no redraw.
+    struct Shown {
+        bool operator==(const Shown&) const = default;
+
+        std::uint64_t friendId = 0;
+        std::uint32_t headImage = 0;
+        std::string name;
+        std::uint32_t vipType = 0;
+        std::uint32_t lv = 0;
+        bool isOnline = false;
+        std::uint32_t offlineTime = 0;
+        bool isCanGetPower = false;
+        bool isGetPower = false;
+        bool haveSendPower = false;
+    };
+
+    static Shown ShownOf(const MSG::MsgFriendInfo& info);
+
+    std::optional<Shown> shown;
     Ref<MSG::MsgFriendInfo> msgFriendInfo;
     Ref<FriendValueBadge> friendValueBadge;
     Handle<Node> openFuncInteractLabel;

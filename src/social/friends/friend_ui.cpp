@@ -1,5 +1,6 @@
 #include "social/friends/friend_ui.h"
 
+#include "config/atlas_config.h"
 #include "core/edition.h"
 #include "net/net_mgr.h"
 #include "protocol/activity/friend.pb.h"
@@ -10,6 +11,7 @@
 #include "ui/hud/main_ui_back_widget.h"
 #include "ui/trvx_ui_tool.h"
 #include "ui/ui_context_mgr.h"
+#include "world/stage/stage_mgr.h"
 
 namespace wm {
 
@@ -54,6 +56,23 @@ void FriendUI::SubscribeRedPoints(bool subscribe) {
     Follow(friends.OnRequestResAction);
     Follow(friends.OnResponseResAction);
     Follow(friends.OnGetPowerResAction);
+    if (subscribe) {
+        friends.OnFriendUpdateAction.Add(this, &FriendUI::prepareFriendRows);
+        StageMgr::Instance().OnSwitchGameStageSuccessAction.Add(
+            this, [this](eGameStage, eGameStage) { prepareFriendRows(); });
+    } else {
+        StageMgr::Instance().OnSwitchGameStageSuccessAction.RemoveAll(this);
+    }
+}
+
+// The game loads this window on its way into the world, before the friends arrive: the list's rows are built
+// and filled while the list is hidden, not while the player waits for the first open. A list on show, or
+// shown last, keeps its own rows.
+void FriendUI::prepareFriendRows() {
+    if (const Ref<FriendMainUIModule> list = GetFriendModule<FriendMainUIModule>();
+        list && !list->IsVisible()) {
+        list->PrepareRows();
+    }
 }
 
 void FriendUI::OnInitUICtrl() {
@@ -68,6 +87,7 @@ void FriendUI::OnInitUICtrl() {
         MakeRef<FriendApplyUIModule>(BindNode("FriendContainer/ApplyContainer")),
         MakeRef<FriendBlackListUIModule>(BindNode("FriendContainer/BlackListContainer")),
     };
+    prepareFriendRows();
 }
 
 void FriendUI::ShowUIByTabType(eFriendTabType tab) {

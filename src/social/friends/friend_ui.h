@@ -91,6 +91,7 @@ private:
     void ShowFriendModule(const Ref<IFriendUIModule>& shown);
     void updateRedSprite();
     void SubscribeRedPoints(bool subscribe);
+    void prepareFriendRows();
 
     Ref<MainUIBackWidget> backWidget;
     Ref<FriendTabContainer> tabContainer;

@@ -101,6 +101,7 @@ void MailUI::RefreshHudRedPoint() const {
 void MailUI::OnMailUpdateAction() {
     RefreshHudRedPoint();
     if (!IsVisible()) {
+        ReserveRowNodes();
         return;
     }
     mailInfoContainer->Clear();
@@ -112,6 +113,21 @@ void MailUI::OnMailUpdateAction() {
         mailItemGrid->ScrollToPos(kListStart, kListClip);
     }
     mailItemGrid->RePositionNow();
+}
+
+// The rows stay as they are while the window is closed, but the nodes that new mails' rows will take are
+// copied then, not while the player waits for the open.
+void MailUI::ReserveRowNodes() {
+    if (!mailItemGrid) {
+        return;
+    }
+    int unlisted = 0;
+    for (const auto& [id, mail] : MailMgr::Instance().GetAllMail()) {
+        if (!mailItemGrid->GetValue(id)) {
+            ++unlisted;
+        }
+    }
+    mailItemGrid->ReserveNodes(unlisted);
 }
 
 Ref<MailMsgInfo> MailUI::RefreshRows() {

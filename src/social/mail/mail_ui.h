@@ -42,6 +42,7 @@ private:
     void OnDeleteAll();
     void OnGetAll();
     void RefreshHudRedPoint() const;
+    void ReserveRowNodes();
     Ref<MailMsgInfo> RefreshRows();
 
     Ref<MainUIBackWidget> backWidget;

@@ -62,6 +62,7 @@ void MailItemWidget::Clear() {
     titleLabel->SetText({});
     leftDayLabel->SetText({});
     mailInfo = nullptr;
+    shown.reset();
 }
 
 // What a blank and a fill would leave, with each mark and line set once: a mark switched off and on again
@@ -70,6 +71,18 @@ void MailItemWidget::Refresh(const Ref<MailMsgInfo>& mail) {
     IGridItemValue::Clear();
     mailInfo = mail;
     const MSG::MailInfo& info = *mail->mailInfo;
+    // A reopened mailbox refreshes every row, and most show again what they showed; a mail's attachments
+    // stay with its record, and only the time left moves.
+    Shown now{.mail = &*mail,
+              .title = info.title,
+              .sendtime = info.sendtime,
+              .isReaded = info.isReaded,
+              .isGetThing = info.isGetThing};
+    if (shown == now) {
+        leftDayLabel->SetText(mail->GetLeftTimeString());
+        return;
+    }
+    shown = std::move(now);
     senderLabel->SetText(MsgCfgTool::GetMsgCfgFormat("MailUI_TypeName", info.title));
     titleLabel->SetText(info.title);
     const bool hasThing = mail->IsHaveThing();

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 #include "ui/framework/list_cell.h"
 #include "ui/framework/ui_grid_template.h"
 #include "ui/framework/ui_view.h"
@@ -26,6 +30,18 @@ public:
     Ref<MailMsgInfo> GetMailMsgInfo() const { return mailInfo; }
 
 private:
+    /// What the row's look depends on but the clock; the same again needs no redraw.
+    struct Shown {
+        bool operator==(const Shown&) const = default;
+
+        const MailMsgInfo* mail = nullptr;
+        std::string title;
+        std::uint32_t sendtime = 0;
+        bool isReaded = false;
+        bool isGetThing = false;
+    };
+
+    std::optional<Shown> shown;
     Handle<Node> newMarkSprite;
     Handle<Label> senderLabel;
     Handle<Label> titleLabel;

@@ -10,6 +10,13 @@ GridHost::GridHost(Handle<Grid> grid, Handle<Node> itemTemplate, Grid::Sorting s
 // The spare node farthest to the left; among those, the one returned last.
 Handle<Node> GridHost::TakeNode() {
     if (tempGoList.empty()) {
+        while (!reservedNodes.empty()) {
+            const Handle<Node> node = reservedNodes.front();
+            reservedNodes.pop_front();
+            if (node) {
+                return node;
+            }
+        }
         return NewEntryNode();
     }
     int chosen = 0;
@@ -19,6 +26,13 @@ Handle<Node> GridHost::TakeNode() {
         }
     }
     return tempGoList.RemoveAt(chosen);
+}
+
+void GridHost::ReserveNodes(int entries) {
+    std::erase_if(reservedNodes, [](const Handle<Node>& node) { return !node; });
+    for (int ready = tempGoList.Count() + static_cast<int>(reservedNodes.size()); ready < entries; ++ready) {
+        reservedNodes.push_back(NewEntryNode());
+    }
 }
 
 void GridHost::Retire(ListCell& cell) {

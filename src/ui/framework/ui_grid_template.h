@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/gui/layout/grid.h"
 #include "ui/framework/keyed_cells.h"
 #include "ui/framework/list_host.h"
@@ -20,6 +22,11 @@ public:
     void ScrollToPos(Vec3 position, Vec2 clipOffset) { ScrollNextFrame(position, clipOffset); }
     void SetVisible(bool visible) { SetScrollViewVisible(visible); }
 
+    /// Copies the template ahead, hidden, until this many entries to come would find a node without a copy:
+    /// the spare nodes count. An entry added later takes them in the order they were made, as if each were
+    /// copied then.
+    void ReserveNodes(int entries);
+
 protected:
     Handle<Node> TakeNode();
     void Retire(ListCell& cell);
@@ -27,6 +34,7 @@ protected:
 private:
     Handle<Grid> uiGrid;
     List<Handle<Node>> tempGoList;
+    std::deque<Handle<Node>> reservedNodes;
 };
 
 /// Binds cells by key to a grid. Nodes of removed entries are kept for later ones.
