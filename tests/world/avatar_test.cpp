@@ -110,6 +110,31 @@ TEST_F(Avatar, AMissingTextureLeavesTheOthersInTheirPlaces) {
     EXPECT_TRUE(std::ranges::equal(dress(), expected, {}, &MeshVertex::uv, &MeshVertex::uv));
 }
 
+// A crowd in one outfit is drawn from one copy of its mesh and atlas, the same as one model's own; another
+// outfit has its own.
+TEST_F(Avatar, ModelsInOneOutfitShareTheCombinedMeshAndAtlas) {
+    const auto dressed = [](Handle<Node> node, const Clothes& clothes) {
+        ActorAvatar(node, ePST_RoleMale).Refresh(Outfit(clothes));
+        return node->Get<SkinnedMeshRenderer>("CombineMesh");
+    };
+    const Handle<Node> other = LocalAssetMgr::Instance().LoadRole(ePST_RoleMale)->Instantiate();
+    const Handle<SkinnedMeshRenderer> mine = dressed(model, {1, 1, 0, 0});
+    const Handle<SkinnedMeshRenderer> theirs = dressed(other, {1, 1, 0, 0});
+    EXPECT_EQ(theirs->SharedMesh(), mine->SharedMesh());
+    EXPECT_EQ(theirs->GetMaterial()->mainTexture, mine->GetMaterial()->mainTexture);
+    EXPECT_NE(theirs->Bones(), List<Handle<Node>>());
+    const Mesh::Data shared = mine->SharedMesh()->ReadData();
+
+    EXPECT_NE(dressed(other, {3, 0, 0, 1})->SharedMesh(), mine->SharedMesh());
+    dressed(model, {3, 0, 0, 1});
+    const Handle<Node> alone = LocalAssetMgr::Instance().LoadRole(ePST_RoleMale)->Instantiate();
+    const Mesh::Data own = dressed(alone, {1, 1, 0, 0})->SharedMesh()->ReadData();
+    EXPECT_TRUE(
+        std::ranges::equal(own.vertices, shared.vertices, {}, &MeshVertex::position, &MeshVertex::position));
+    EXPECT_TRUE(std::ranges::equal(own.vertices, shared.vertices, {}, &MeshVertex::uv, &MeshVertex::uv));
+    EXPECT_EQ(own.indices, shared.indices);
+}
+
 TEST_F(Avatar, AShowcaseModelDressesItself) {
     const Ref<ActorAvatar> avatar = model->Add<PlayerAvatar>()->Avatar();
     for (const eStylishType type : {eST_Hair, eST_Face, eST_Body, eST_Leg, eST_Shoe}) {

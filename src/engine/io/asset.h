@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,9 @@ struct AssetFile {
     /// Set when the file lets go of `bytes` after the decode, so a decoder that keeps them may take them.
     bool isLent = false;
 };
+
+/// Bytes shared by what keeps them, held in memory; a mapped file is kept the same way.
+std::shared_ptr<const std::string_view> HoldBytes(std::string bytes);
 
 /// Something loaded from a bundle. A kind of asset `T` derives from this and declares
 ///

@@ -3,6 +3,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -64,6 +65,21 @@ std::string ReadEntry(archive* zip, archive_entry* entry, std::size_t& bytesLeft
     }
     Check(status == ARCHIVE_EOF && bytes.size() == size, zip);
     return bytes;
+}
+
+// Checked as `ReadEntry` checks it, without keeping the bytes.
+void SkipEntry(archive* zip, archive_entry* entry) {
+    const auto size = static_cast<std::size_t>(archive_entry_size(entry));
+    std::size_t passed = 0;
+    const void* block = nullptr;
+    std::size_t length = 0;
+    la_int64_t offset = 0;
+    int status = ARCHIVE_OK;
+    while ((status = archive_read_data_block(zip, &block, &length, &offset)) == ARCHIVE_OK) {
+        Check(std::cmp_equal(offset, passed) && length <= size - passed, zip);
+        passed += length;
+    }
+    Check(status == ARCHIVE_EOF && passed == size, zip);
 }
 
 using Reader = std::unique_ptr<archive, decltype(&archive_read_free)>;
@@ -199,6 +215,53 @@ std::optional<std::string> AssetBundle::ReadInPlace(const std::string& path, con
     }
     std::size_t bytesLeft = entry.size;
     return ReadEntry(reader.get(), header, bytesLeft);
+}
+
+// The stretch that `ReadInPlace` reads is mapped, and the reader checks it there, header and checksum. The
+// pages that the check brought in are let go of: the file's own come back as they are read.
+std::shared_ptr<const std::string_view> AssetBundle::MapInPlace(const std::string& path, const Entry& entry) {
+    constexpr std::uint64_t kTrailer = 64;
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status{};
+    const bool isFile = descriptor >= 0 && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    const auto fileSize = static_cast<std::uint64_t>(status.st_size);
+    const auto page = static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
+    const std::uint64_t start = entry.from / page * page;
+    const std::uint64_t end = std::min(fileSize, entry.dataStart + entry.size + kTrailer);
+    void* mapping =
+        isFile && entry.dataStart + entry.size <= fileSize
+            ? mmap(nullptr, end - start, PROT_READ, MAP_PRIVATE, descriptor, static_cast<off_t>(start))
+            : MAP_FAILED;
+    if (descriptor >= 0) {
+        close(descriptor);
+    }
+    if (!isFile) {
+        throw Error("The bundle's file is gone");
+    }
+    if (mapping == MAP_FAILED) {
+        return nullptr;
+    }
+    const auto* first = static_cast<const char*>(mapping);
+    const std::shared_ptr<const std::string_view> mapped(
+        new std::string_view(first + (entry.dataStart - start), entry.size),
+        [mapping, length = end - start](const std::string_view* view) {
+            munmap(mapping, length);
+            delete view;
+        });
+    const Reader reader(archive_read_new(), archive_read_free);
+    archive_read_support_format_zip_streamable(reader.get());
+    archive_entry* header = nullptr;
+    if (archive_read_open_memory(reader.get(), first + (entry.from - start), end - entry.from) !=
+            ARCHIVE_OK ||
+        archive_read_next_header(reader.get(), &header) != ARCHIVE_OK || !archive_entry_pathname(header) ||
+        entry.pathname != archive_entry_pathname(header) ||
+        std::cmp_not_equal(archive_entry_size(header), entry.size) ||
+        std::cmp_not_equal(entry.from + archive_filter_bytes(reader.get(), 0), entry.dataStart)) {
+        return nullptr;
+    }
+    SkipEntry(reader.get(), header);
+    madvise(mapping, end - start, MADV_DONTNEED);
+    return mapped;
 }
 
 namespace {
@@ -345,6 +408,21 @@ std::function<std::string()> AssetBundle::ReadingAgain(const AssetFile& file) {
     const AssetBundle& owner = *bundle;
     return [filePath = file.Path(), path = owner.path, entry = owner.entries.at(&file - owner.files.data()),
             writeTime = owner.writeTime] { return ReadFromDisk(filePath, path, entry, writeTime); };
+}
+
+std::shared_ptr<const std::string_view> AssetBundle::KeepBytes(const AssetFile& file) {
+    const AssetBundle* bundle = OnDiskDecoding(file);
+    if (!bundle) {
+        return HoldBytes(file.KeptBytes());
+    }
+    const Entry& entry = bundle->entries.at(&file - bundle->files.data());
+    // The decoding names the file in what it throws.
+    if (WriteTime(bundle->path) == bundle->writeTime) {
+        if (std::shared_ptr<const std::string_view> mapped = MapInPlace(bundle->path, entry)) {
+            return mapped;
+        }
+    }
+    return HoldBytes(ReadFromDisk(file.Path(), bundle->path, entry, bundle->writeTime));
 }
 
 std::string AssetBundle::ReadStart(const AssetFile& file, std::size_t length) {

@@ -61,6 +61,13 @@ public:
     /// the file since the bundle was opened.
     static std::function<std::string()> ReadingAgain(const AssetFile& file);
 
+    /// For a decoder of a kind that reads its own file and keeps its bytes for good (a face, say): the file
+    /// being decoded now, mapped from its bundle's file rather than copied into memory, once it is checked as
+    /// a read checks it. Read instead where the bundle's file no longer holds it where it was or has been
+    /// written since the bundle was opened; the file's own bytes for a bundle held in memory. Throws as
+    /// `Read` does.
+    static std::shared_ptr<const std::string_view> KeepBytes(const AssetFile& file);
+
     /// The same names with the same contents. Two bundles opened from one file that was not written between
     /// their openings are taken as the same without reading them, as a bundle takes its own file.
     bool HasSameFiles(const AssetBundle& other) const;
@@ -136,6 +143,8 @@ private:
     /// Empty when the bundle's file no longer holds the entry where it was.
     static std::optional<std::string> ReadInPlace(const std::string& path, const Entry& entry,
                                                   std::optional<std::size_t> length = std::nullopt);
+    /// Empty, as `ReadInPlace`, when the entry is not where it was.
+    static std::shared_ptr<const std::string_view> MapInPlace(const std::string& path, const Entry& entry);
     static std::string ReadFromDisk(const std::string& filePath, const std::string& path, const Entry& entry,
                                     std::filesystem::file_time_type writeTime);
     static const AssetBundle* OnDiskDecoding(const AssetFile& file);

@@ -78,7 +78,7 @@ std::map<const Texture*, std::function<std::string()>>& FileReaders() {
 // Enough for a PNG's header, and for a JPEG's but for a large block of notes before it.
 constexpr std::size_t kStartBytes = 4096;
 
-Image Unpack(const std::string& path, const std::string& encoded, Image::Layout layout) {
+Image Unpack(const std::string& path, std::string_view encoded, Image::Layout layout) {
     Image decoded = Image::Filled(1, 1, {0, 0, 0, 0});
     Guard(path, [&] { decoded = Image::Decode(encoded, layout); });
     return decoded;
@@ -585,12 +585,14 @@ void Texture::UploadNow(Alpha alpha) const {
     }
 }
 
+// A picture that keeps its file's bytes is unpacked from them where they are: a copy stood beside its pixels.
 Image Texture::UnpackNow(Alpha alpha) const {
-    std::string bytes = encoded;
+    std::string reread;
     const auto reader = FileReaders().find(this);
     if (reader != FileReaders().end()) {
-        Guard(path, [&] { bytes = reader->second(); });
+        Guard(path, [&] { reread = reader->second(); });
     }
+    const std::string_view bytes = reader != FileReaders().end() ? std::string_view(reread) : encoded;
     return bytes.empty() ? Placeholder() : Unpack(path, bytes, DriverLayout(alpha));
 }
 

@@ -5,10 +5,10 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderable.h"
-#include "engine/render/texture_packing.h"
 #include "engine/scene/prefab.h"
 #include "protocol/world/avatar.pb.h"
 #include "world/model/avatar_tool.h"
+#include "world/model/combined_outfits.h"
 
 namespace wm {
 namespace {
@@ -162,14 +162,12 @@ void ActorAvatar::Combine() {
     if (outfit.entries.empty()) {
         return;
     }
-    const PackedTextures packed = PackTextures(outfit.textures);
-    for (int index = 0; index < outfit.entries.Count(); ++index) {
-        outfit.entries[index].uvRect = packed.rects[index];
-    }
-    combineSmr->SetSharedMesh(CombineMeshes(outfit.entries));
+    const CombinedOutfits::Outfit combined =
+        CombinedOutfits::Instance().Combine(std::move(outfit.entries), outfit.textures);
+    combineSmr->SetSharedMesh(combined.mesh);
     combineSmr->SetBones(std::move(outfit.bones));
     combineSmr->SetSharedMaterials({outfit.material ? outfit.material : MakeRef<Material>()});
-    combineSmr->GetMaterial()->mainTexture = packed.atlas;
+    combineSmr->GetMaterial()->mainTexture = combined.atlas;
 }
 
 }  // namespace wm

@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 
 #include "engine/base/clock.h"
 #include "engine/base/format.h"
@@ -190,6 +192,65 @@ TEST(AssetBundle, AfterAnUpdateThatMovesItsFilesFindsThemByName) {
     EXPECT_EQ(bundle->Read(bundle->AllFiles()[30]), files[30].second);
     EXPECT_THROW(bundle->Read(bundle->AllFiles()[31]), Error);
     EXPECT_THROW(bundle->Read(bundle->AllFiles()[32]), Error);
+}
+
+// Keeps its file's bytes for good, as a face does.
+class Kept : public Asset {
+public:
+    static constexpr std::string_view kExtensions = "kept";
+    static Ref<Kept> Decode(const AssetFile& file) {
+        auto kept = MakeRef<Kept>();
+        kept->bytes = AssetBundle::KeepBytes(file);
+        return kept;
+    }
+
+    std::shared_ptr<const std::string_view> bytes;
+};
+
+[[maybe_unused]] const bool kKeptReadsItsFile = Assets::SetReadsItsFile(kAssetKind<Kept>);
+
+// Whether the address lies in a mapping of the file, rather than in memory of the process's own.
+bool IsMappedFrom(const void* address, const std::string& path) {
+    std::ifstream maps("/proc/self/maps");
+    const auto at = reinterpret_cast<std::uintptr_t>(address);
+    for (std::string line; std::getline(maps, line);) {
+        std::uintptr_t from = 0;
+        std::uintptr_t to = 0;
+        char dash = 0;
+        std::istringstream(line) >> std::hex >> from >> dash >> to;
+        if (at >= from && at < to) {
+            return line.ends_with(std::filesystem::canonical(path).string());
+        }
+    }
+    return false;
+}
+
+// A file that a decoder keeps for good is mapped from its bundle's file, checked as a read checks it, and
+// outlives the bundle and an update of its file; a bundle in memory holds it as before.
+TEST(AssetBundle, AFileKeptForGoodIsMappedFromItsBundleAndChecked) {
+    const test::TempFolder folder;
+    const std::string path = folder / "parts.bundle";
+    AssetBundle::Files files = ManyFiles();
+    files.insert(files.begin() + 10, {"Face.kept", std::string(300'000, 'f') + "end"});
+    const std::string bytes = AssetBundle::Encode(files);
+    folder.Write("parts.bundle", bytes);
+    Ref<AssetBundle> bundle = AssetBundle::Open("parts", path);
+    const Ref<Kept> face = bundle->Load<Kept>("face");
+    ASSERT_TRUE(face);
+    EXPECT_EQ(*face->bytes, files[10].second);
+    EXPECT_TRUE(IsMappedFrom(face->bytes->data(), path));
+    bundle = nullptr;
+    folder.Write("parts.bundle", AssetBundle::Encode({{"Other.txt", "other"}}));
+    EXPECT_EQ(*face->bytes, files[10].second);
+
+    std::string damaged = bytes;
+    damaged[bytes.find("fff") + 1000] = 'g';
+    folder.Write("damaged.bundle", damaged);
+    EXPECT_FALSE(AssetBundle::Open("damaged", folder / "damaged.bundle")->Load<Kept>("face"));
+    EXPECT_EQ(test::ExpectError("damaged:Face.kept"), 1);
+
+    const auto whole = AssetBundle::Decode("parts", bytes);
+    EXPECT_EQ(*whole->Load<Kept>("face")->bytes, files[10].second);
 }
 
 void RunFor(double seconds) {

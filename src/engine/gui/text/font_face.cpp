@@ -88,20 +88,25 @@ std::array<int, 4> AverageColor(const FT_Bitmap& bitmap, glm::ivec2 from, glm::i
     return sum;
 }
 
+// A face is read from its whole file for as long as it lives: a large one is mapped rather than copied.
+[[maybe_unused]] const bool kReadsItsFile = Assets::SetReadsItsFile(kAssetKind<FontFace>);
+
 }  // namespace
 
 Ref<FontFace> FontFace::Decode(const AssetFile& file) {
-    const auto face = MakeRef<FontFace>(file.KeptBytes());
+    const auto face = MakeRef<FontFace>(AssetBundle::KeepBytes(file));
     face->bundle = file.bundle;
     face->fileName = file.name;
     return face;
 }
 
-FontFace::FontFace(std::string fileBytes) : bytes(std::move(fileBytes)) {
-    const auto* data = reinterpret_cast<const FT_Byte*>(bytes.data());
+FontFace::FontFace(std::string fileBytes) : FontFace(HoldBytes(std::move(fileBytes))) {}
+
+FontFace::FontFace(std::shared_ptr<const std::string_view> fileBytes) : bytes(std::move(fileBytes)) {
+    const auto* data = reinterpret_cast<const FT_Byte*>(bytes->data());
     {
         const std::scoped_lock lock(FaceLifeMutex());
-        if (FT_New_Memory_Face(Library(), data, static_cast<FT_Long>(bytes.size()), 0, &face) != 0) {
+        if (FT_New_Memory_Face(Library(), data, static_cast<FT_Long>(bytes->size()), 0, &face) != 0) {
             throw Error("Not a font");
         }
     }
@@ -127,7 +132,7 @@ FontFace::~FontFace() {
 // The shaper reads the same bytes, which live as long as the face. Its scale stays at the face's own units,
 // so that glyph positions are independent of any size.
 void FontFace::MakeShapingFont() {
-    hb_blob_t* blob = hb_blob_create(bytes.data(), static_cast<unsigned>(bytes.size()),
+    hb_blob_t* blob = hb_blob_create(bytes->data(), static_cast<unsigned>(bytes->size()),
                                      HB_MEMORY_MODE_READONLY, nullptr, nullptr);
     hb_face_t* shapingFace = hb_face_create(blob, 0);
     hb_blob_destroy(blob);
@@ -151,7 +156,7 @@ std::uint64_t FontFace::FieldMaker() const {
     FT_Library_Version(Library(), &major, &minor, &patch);
     const std::string rasteriser = fmt::format("FreeType {}.{}.{}, field {} spread {}", major, minor, patch,
                                                Glyph::kFieldSize, Glyph::kSpread);
-    return std::uint64_t{Checksum(bytes)} << 32 | Checksum(rasteriser);
+    return std::uint64_t{Checksum(*bytes)} << 32 | Checksum(rasteriser);
 }
 
 const GlyphFields* FontFace::MadeFields() {

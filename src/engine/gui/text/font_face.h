@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -52,6 +53,8 @@ public:
 
     /// Throws when the bytes are neither a scalable font nor one of coloured bitmaps.
     explicit FontFace(std::string bytes);
+    /// Over bytes held elsewhere, a file mapped say, which live as long as the face.
+    explicit FontFace(std::shared_ptr<const std::string_view> bytes);
     FontFace(const FontFace&) = delete;
     ~FontFace() override;
 
@@ -107,7 +110,7 @@ private:
     const GlyphFields* MadeFields();
     void RasteriseColors(const Glyph& glyph, std::span<std::uint8_t> texels);
 
-    std::string bytes;
+    std::shared_ptr<const std::string_view> bytes;
     FT_FaceRec_* face = nullptr;
     hb_font_t* shaping = nullptr;
     float unitsPerEm = 1;

@@ -5,6 +5,7 @@
 
 #include "engine/base/error.h"
 #include "engine/gui/text/font_face.h"
+#include "engine/io/asset_bundle.h"
 
 namespace wm {
 namespace {
@@ -53,6 +54,9 @@ bool IsSane(glm::ivec2 size) {
            size.y <= 4 * Glyph::kFieldSize + 2 * Glyph::kSpread;
 }
 
+// Megabytes that each window's first glyphs read a little of: mapped rather than copied.
+[[maybe_unused]] const bool kReadsItsFile = Assets::SetReadsItsFile(kAssetKind<GlyphFields>);
+
 }  // namespace
 
 std::string GlyphFields::Encode(std::uint64_t maker, const std::vector<Field>& fields) {
@@ -73,7 +77,8 @@ std::string GlyphFields::Encode(std::uint64_t maker, const std::vector<Field>& f
 }
 
 Ref<GlyphFields> GlyphFields::Decode(const AssetFile& file) {
-    Reader reader(file.bytes);
+    std::shared_ptr<const std::string_view> kept = AssetBundle::KeepBytes(file);
+    Reader reader(*kept);
     if (reader.TakeBytes(kMagic.size()) != kMagic) {
         throw Error("Not glyph fields");
     }
@@ -96,9 +101,8 @@ Ref<GlyphFields> GlyphFields::Decode(const AssetFile& file) {
     if (reader.Rest().size() != offset) {
         throw Error("Glyph fields of the wrong length");
     }
-    const std::size_t start = file.bytes.size() - offset;
-    fields->bytes = file.KeptBytes();
-    fields->texels = std::string_view(fields->bytes).substr(start);
+    fields->texels = kept->substr(kept->size() - offset);
+    fields->bytes = std::move(kept);
     return fields;
 }
 

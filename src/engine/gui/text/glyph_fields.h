@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -54,7 +55,7 @@ private:
 
     std::uint64_t maker = 0;
     std::unordered_map<unsigned, Place> places;
-    std::string bytes;
+    std::shared_ptr<const std::string_view> bytes;
     /// Within `bytes`.
     std::string_view texels;
 };
