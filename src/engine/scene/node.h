@@ -250,8 +250,15 @@ private:
     template <class T>
     static constexpr bool kHasOwnKind = std::is_same_v<typename T::KindClass, T> && T::kOwnKind != 0;
 
-    explicit Node(std::string name);
+    /// Lets `std::make_shared` build a node, which it does in one block with its count, for nobody else.
+    struct Key {
+        explicit Key() = default;
+    };
 
+public:
+    Node(Key, std::string name);
+
+private:
     std::vector<std::shared_ptr<Node>>& Siblings() const;
     std::shared_ptr<Node> Detach();
     void Attach(std::shared_ptr<Node> self, Node* newParent);
