@@ -187,8 +187,16 @@ void Node::SetLayerRecursively(int value) {
     Visit([value](Node& node) { node.SetLayer(value); });
 }
 
+void Node::SetName(std::string value) {
+    if (value != name) {
+        name = std::move(value);
+        NoteChildChanged();
+    }
+}
+
 void Node::SetActive(bool active) {
     if (std::exchange(activeSelf, active) != active) {
+        NoteChildChanged();
         RefreshActive();
     }
 }
@@ -240,6 +248,7 @@ std::vector<std::shared_ptr<Node>>& Node::Siblings() const {
 std::shared_ptr<Node> Node::Detach() {
     std::shared_ptr<Node> self = RefOf(this).Shared();
     std::erase(Siblings(), self);
+    NoteChildChanged();
     parent = nullptr;
     return self;
 }
@@ -247,6 +256,7 @@ std::shared_ptr<Node> Node::Detach() {
 void Node::Attach(std::shared_ptr<Node> self, Node* newParent) {
     parent = newParent;
     Siblings().push_back(std::move(self));
+    NoteChildChanged();
     MarkMoved();
 }
 
@@ -314,6 +324,7 @@ void Node::SetSiblingIndex(int index) {
         return;
     }
     siblings.insert(siblings.begin() + std::clamp<std::ptrdiff_t>(index, 0, std::ssize(siblings)), self);
+    NoteChildChanged();
     // Telling each component below costs thousands of calls in a big window; the parents stay the same.
     ++siblingOrderVersion;
 }

@@ -26,6 +26,12 @@ void Arranger::Refresh() {
 
 void Arranger::Reposition() {
     pending = false;
+    // A long list asked again with nothing changed is left as it lies, without a walk over its rows: each
+    // row's own layouts follow in their own updates.
+    if (WouldPlaceAsBefore()) {
+        onReposition();
+        return;
+    }
     RefreshChildLayouts(*node);
     Arrange();
     // Cells of one size that all lie where they lay the last time leave the scroll view's measure as it was,
@@ -36,6 +42,7 @@ void Arranger::Reposition() {
         lastPlaces = std::move(places);
         NotifyScrollView();
     }
+    NoteArranged();
     onReposition();
 }
 

@@ -60,6 +60,11 @@ protected:
 
     void NotifyScrollView() const;
 
+    /// Whether the children and what places them are as they were when they were last arranged, so that
+    /// arranging them again would leave each where it lies.
+    virtual bool WouldPlaceAsBefore() const { return false; }
+    virtual void NoteArranged() {}
+
     /// Whether every child takes a cell of one size, so that where the children lie gives the block's size.
     bool fixedCells = false;
 
