@@ -27,6 +27,9 @@ public:
     /// Does what is due, as every frame does.
     virtual void Refresh();
 
+    /// The same, for a caller that has just brought the layouts of every child up to date.
+    void RefreshAfterChildren();
+
     /// The children that get a place, in their order.
     List<Handle<Node>> SortedChildren() const;
 
@@ -80,6 +83,7 @@ private:
     std::vector<Place> PlacesNow() const;
 
     bool pending = true;
+    bool childrenFresh = false;
     /// With fixed cells, where the children lay when the scroll view was last told.
     std::vector<Place> lastPlaces;
 };

@@ -78,8 +78,8 @@ TEST_F(LayoutComponentsTest, AGridAskedAgainFollowsEachChangeThatPlacesItsChildr
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.change);
-        const Handle<Node> node =
-            Build(R"(<Grid cell="100 50" columns="2"><Node name="a"/><Node name="b"/><Node name="c"/></Grid>)");
+        const Handle<Node> node = Build(
+            R"(<Grid cell="100 50" columns="2"><Node name="a"/><Node name="b"/><Node name="c"/></Grid>)");
         node->Get<Grid>()->sorting = each.sorting;
         node->Get<Grid>()->Reposition();
         each.make(*node);
