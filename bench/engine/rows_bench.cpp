@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include "bench/support/allocations.h"
 #include "engine/gui/controls/scroll_view.h"
@@ -54,10 +55,13 @@ void CloneRows(benchmark::State& state) {
     const List list;
     const int rows = static_cast<int>(state.range());
     std::int64_t allocations = 0;
+    double bytes = 0;
     for (auto _ : state) {
         const std::int64_t before = bench::AllocationCount();
+        const std::size_t heldBefore = mallinfo2().uordblks;
         list.Fill(rows);
         allocations += bench::AllocationCount() - before;
+        bytes += static_cast<double>(mallinfo2().uordblks - heldBefore);
         state.PauseTiming();
         for (const Handle<Node>& row : list.grid->Children()) {
             row->DestroyNow();
@@ -67,6 +71,8 @@ void CloneRows(benchmark::State& state) {
     }
     state.counters["allocations a row"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations() * rows);
+    // What the rows hold on the heap, which a first open touches for the first time.
+    state.counters["bytes a row"] = bytes / static_cast<double>(state.iterations() * rows);
 }
 BENCHMARK(CloneRows)->Arg(1000)->Unit(benchmark::kMillisecond);
 
