@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -47,6 +48,9 @@ struct ComponentType {
 
     /// Every `ComponentKind` that the class is.
     std::uint32_t kinds;
+
+    /// The size of an object of the class, within which its described fields lie.
+    std::size_t size;
 };
 
 /// Behaviour attached to a node. Made by `Node::Add`; a class needs a public default constructor and public
@@ -133,7 +137,9 @@ inline constexpr ComponentType kComponentType{
     []() -> std::shared_ptr<Component> { return std::make_shared<T>(); },
     !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>,
     !std::is_same_v<decltype(&T::Update), void (Component::*)()>,
-    !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>, T::kKinds};
+    !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>,
+    T::kKinds,
+    sizeof(T)};
 
 /// Lets files and scripts name the class. One line in its source file, inside `namespace wm`.
 #define WM_COMPONENT(Class)                                   \

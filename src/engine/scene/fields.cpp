@@ -1,10 +1,14 @@
 #include "engine/scene/fields.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <unordered_map>
 
 #include "engine/base/format.h"
 #include "engine/io/asset_bundle.h"
+#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 
 namespace wm {
@@ -107,18 +111,55 @@ std::int64_t ParseEnumField(std::string_view text, const EnumTable& table) {
     throw Error(Format("\"{0}\" is none of {1}", text, Join(names, ", ")));
 }
 
+void CloneMap::Seal() {
+    std::ranges::sort(pairs, {}, &std::pair<const Tracked*, Tracked*>::first);
+}
+
+Tracked* CloneMap::Find(const Tracked* original) const {
+    const auto found =
+        std::ranges::lower_bound(pairs, original, {}, &std::pair<const Tracked*, Tracked*>::first);
+    return found != pairs.end() && found->first == original ? found->second : nullptr;
+}
+
 void CopyFields(Component& original, Component& copy, const CloneMap& copies) {
-    // A clone copies every component of its tree, so the lists are made once; copying a field runs no
-    // code that could come back here.
-    thread_local Fields from;
-    thread_local Fields to;
-    from.Clear();
-    to.Clear();
-    original.Describe(from);
-    copy.Describe(to);
-    for (std::size_t index = 0; index < to.All().size(); ++index) {
-        const Fields::Field& field = to.All()[index];
-        field.copy(field.value, from.All().at(index).value, copies);
+    // Every object of a class describes the same members, so where they lie in it is asked of the first one
+    // only: a clone copies each component of its tree. A class with a field outside its object is asked
+    // each time.
+    struct Plan {
+        bool inside = true;
+        std::vector<std::pair<std::ptrdiff_t, decltype(Fields::Field::copy)>> steps;
+    };
+    thread_local std::unordered_map<const ComponentType*, Plan> plans;
+    const auto [known, isNew] = plans.try_emplace(&original.Type());
+    Plan& plan = known->second;
+    auto* const from = static_cast<const std::byte*>(dynamic_cast<const void*>(&original));
+    auto* const to = static_cast<std::byte*>(dynamic_cast<void*>(&copy));
+    if (isNew) {
+        Fields fields;
+        original.Describe(fields);
+        for (const Fields::Field& field : fields.All()) {
+            const std::ptrdiff_t offset = static_cast<const std::byte*>(field.value) - from;
+            plan.inside =
+                plan.inside && offset >= 0 && static_cast<std::size_t>(offset) < original.Type().size;
+            plan.steps.emplace_back(offset, field.copy);
+        }
+    }
+    if (plan.inside) {
+        for (const auto& [offset, copyField] : plan.steps) {
+            copyField(to + offset, from + offset, copies);
+        }
+        return;
+    }
+    // Copying a field runs no code that could come back here.
+    thread_local Fields fromFields;
+    thread_local Fields toFields;
+    fromFields.Clear();
+    toFields.Clear();
+    original.Describe(fromFields);
+    copy.Describe(toFields);
+    for (std::size_t index = 0; index < toFields.All().size(); ++index) {
+        const Fields::Field& field = toFields.All()[index];
+        field.copy(field.value, fromFields.All().at(index).value, copies);
     }
 }
 

@@ -3,7 +3,7 @@
 #include <concepts>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/base/enum_names.h"
@@ -33,8 +33,22 @@ struct FieldContext {
     std::string_view bundle;
 };
 
-/// The copy of each node and component of a tree that is being cloned.
-using CloneMap = std::unordered_map<const Tracked*, Tracked*>;
+/// The copy of each node and component of a tree that is being cloned. A row of a list has a few dozen, and a
+/// window clones a thousand rows, so they lie in one sorted array rather than a node each.
+class CloneMap {
+public:
+    void Reserve(std::size_t count) { pairs.reserve(count); }
+    void Add(const Tracked* original, Tracked* copy) { pairs.emplace_back(original, copy); }
+
+    /// After the last `Add`, before the first `Find`.
+    void Seal();
+
+    /// The copy of `original`, or null when it lies outside the tree.
+    Tracked* Find(const Tracked* original) const;
+
+private:
+    std::vector<std::pair<const Tracked*, Tracked*>> pairs;
+};
 
 // A type can be a field once it has an overload of `ParseField`, which throws on a bad text.
 void ParseField(std::string_view text, const FieldContext& context, bool& value);
@@ -86,8 +100,8 @@ void RemapField(T&, const CloneMap&) {}
 
 template <class T>
 void RemapField(Handle<T>& value, const CloneMap& copies) {
-    if (const auto found = copies.find(value.Get()); found != copies.end()) {
-        value = dynamic_cast<T*>(found->second);
+    if (Tracked* found = copies.Find(value.Get())) {
+        value = dynamic_cast<T*>(found);
     }
 }
 

@@ -24,9 +24,10 @@ Task DestroyAfterWait(Handle<Node> node, float seconds) {
 struct Node::Copies {
     CloneMap map;
     std::vector<std::pair<Component*, Component*>> components;
+    int sceneId = 0;
 };
 
-Node::Node(std::string name) : name(std::move(name)) {
+Node::Node(Key, std::string name) : name(std::move(name)) {
     ++liveNodes;
 }
 
@@ -42,7 +43,7 @@ int Node::LiveCount() {
 }
 
 Handle<Node> Node::Create(std::string name, Handle<Node> parent) {
-    const std::shared_ptr<Node> node(new Node(std::move(name)));
+    const auto node = std::make_shared<Node>(Key{}, std::move(name));
     node->layer = parent ? parent->layer : Layers::kDefault;
     node->sceneId = SceneManager::ActiveSceneId();
     node->Attach(node, parent.Get());
@@ -51,7 +52,7 @@ Handle<Node> Node::Create(std::string name, Handle<Node> parent) {
 }
 
 Ref<Node> Node::CreateTemplate(std::string name) {
-    const std::shared_ptr<Node> node(new Node(std::move(name)));
+    const auto node = std::make_shared<Node>(Key{}, std::move(name));
     node->isTemplate = true;
     return Ref<Node>(node);
 }
@@ -86,14 +87,16 @@ Handle<Node> Node::Clone(Handle<Node> newParent) const {
     };
     const std::size_t parts = countParts(countParts, *this);
     Copies copies;
-    copies.map.reserve(parts);
+    copies.map.Reserve(parts);
     copies.components.reserve(parts);
+    copies.sceneId = SceneManager::ActiveSceneId();
     CopyTree(*copy, copies);
+    copies.map.Seal();
     for (const auto& [original, duplicate] : copies.components) {
         CopyFields(*original, *duplicate, copies.map);
     }
     copy->isTemplate = false;
-    copy->sceneId = SceneManager::ActiveSceneId();
+    copy->sceneId = copies.sceneId;
     copy->Attach(copy.Shared(), newParent.Get());
     for (const auto& [original, duplicate] : copies.components) {
         duplicate->Call(&Component::OnFieldsChanged);
@@ -107,18 +110,25 @@ void Node::CopyTree(Node& copy, Copies& copies) const {
     copy.layer = layer;
     copy.activeSelf = activeSelf;
     copy.SetLocalTransform(localPosition, localRotation, localScale);
-    copies.map.emplace(this, &copy);
+    copies.map.Add(this, &copy);
+    copy.components.reserve(components.size());
     for (std::size_t index = 0; index < components.size(); ++index) {
         Component& original = *components[index];
         // A component may have added its companions when it was attached.
         const bool present = index < copy.components.size() && copy.components[index]->type == original.type;
         Component& duplicate = present ? *copy.components[index] : copy.Add(*original.type);
         duplicate.enabled = original.enabled;
-        copies.map.emplace(&original, &duplicate);
+        copies.map.Add(&original, &duplicate);
         copies.components.emplace_back(&original, &duplicate);
     }
+    // Under a template nothing wakes, so a child needs no more than its place; no handle is made for it.
+    copy.children.reserve(children.size());
     for (const auto& child : children) {
-        child->CopyTree(*Create(child->name, &copy), copies);
+        const auto childCopy = std::make_shared<Node>(Key{}, child->name);
+        childCopy->sceneId = copies.sceneId;
+        childCopy->parent = &copy;
+        copy.children.push_back(childCopy);
+        child->CopyTree(*childCopy, copies);
     }
 }
 
@@ -177,8 +187,16 @@ void Node::SetLayerRecursively(int value) {
     Visit([value](Node& node) { node.SetLayer(value); });
 }
 
+void Node::SetName(std::string value) {
+    if (value != name) {
+        name = std::move(value);
+        NoteChildChanged();
+    }
+}
+
 void Node::SetActive(bool active) {
     if (std::exchange(activeSelf, active) != active) {
+        NoteChildChanged();
         RefreshActive();
     }
 }
@@ -230,6 +248,7 @@ std::vector<std::shared_ptr<Node>>& Node::Siblings() const {
 std::shared_ptr<Node> Node::Detach() {
     std::shared_ptr<Node> self = RefOf(this).Shared();
     std::erase(Siblings(), self);
+    NoteChildChanged();
     parent = nullptr;
     return self;
 }
@@ -237,6 +256,7 @@ std::shared_ptr<Node> Node::Detach() {
 void Node::Attach(std::shared_ptr<Node> self, Node* newParent) {
     parent = newParent;
     Siblings().push_back(std::move(self));
+    NoteChildChanged();
     MarkMoved();
 }
 
@@ -304,6 +324,7 @@ void Node::SetSiblingIndex(int index) {
         return;
     }
     siblings.insert(siblings.begin() + std::clamp<std::ptrdiff_t>(index, 0, std::ssize(siblings)), self);
+    NoteChildChanged();
     // Telling each component below costs thousands of calls in a big window; the parents stay the same.
     ++siblingOrderVersion;
 }

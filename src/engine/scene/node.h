@@ -46,7 +46,7 @@ public:
     void KeepAcrossScenes();
 
     const std::string& Name() const { return name; }
-    void SetName(std::string value) { name = std::move(value); }
+    void SetName(std::string value);
 
     /// The names from the root down, separated by slashes.
     std::string Path() const;
@@ -86,6 +86,10 @@ public:
 
     /// Counts the moves among siblings in every tree, so that what draws in tree order knows to sort again.
     static std::uint32_t SiblingOrderVersion();
+
+    /// Differs from its earlier value whenever a child came or went, moved among its siblings or in its
+    /// parent's space, was renamed or was switched on or off: what a layout of the children depends on.
+    std::uint32_t ChildrenVersion() const { return childrenVersion; }
 
     /// The descendant at a path such as "List/Item", active or not. ".." and "." work as in file paths.
     Handle<Node> Find(std::string_view path) const;
@@ -250,8 +254,15 @@ private:
     template <class T>
     static constexpr bool kHasOwnKind = std::is_same_v<typename T::KindClass, T> && T::kOwnKind != 0;
 
-    explicit Node(std::string name);
+    /// Lets `std::make_shared` build a node, which it does in one block with its count, for nobody else.
+    struct Key {
+        explicit Key() = default;
+    };
 
+public:
+    Node(Key, std::string name);
+
+private:
     std::vector<std::shared_ptr<Node>>& Siblings() const;
     std::shared_ptr<Node> Detach();
     void Attach(std::shared_ptr<Node> self, Node* newParent);
@@ -260,6 +271,11 @@ private:
     void RefreshActive();
     void UpdateActiveFlags(std::vector<Component*>& affected);
     void MarkMoved();
+    void NoteChildChanged() {
+        if (parent) {
+            ++parent->childrenVersion;
+        }
+    }
     void EndTree();
     void Remove(Component& component);
 
@@ -272,6 +288,7 @@ private:
     bool isTemplate = false;
     bool destroyed = false;
     std::uint32_t kinds = 0;
+    std::uint32_t childrenVersion = 0;
 
     Node* parent = nullptr;
     std::vector<std::shared_ptr<Node>> children;

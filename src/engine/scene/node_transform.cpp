@@ -10,6 +10,7 @@ void Node::SetLocalTransform(Vec3 position, Quat rotation, Vec3 scale) {
         localPosition = position;
         localRotation = rotation;
         localScale = scale;
+        NoteChildChanged();
         MarkMoved();
     }
 }

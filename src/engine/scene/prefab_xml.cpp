@@ -165,10 +165,12 @@ private:
 
     // Puts the components and the children of a node, the root's only child, in its place.
     void Absorb(Node& instance) {
+        CloneMap toRoot;
+        toRoot.Add(&instance, &root);
         for (const Handle<Component>& original : instance.GetAll<Component>()) {
             Component& copy = root.Add(original->Type());
             copy.SetEnabled(original->Enabled());
-            CopyFields(*original, copy, {{&instance, &root}});
+            CopyFields(*original, copy, toRoot);
         }
         for (const Handle<Node>& child : instance.Children()) {
             child->SetParent(&root);

@@ -4,6 +4,7 @@
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "engine/gui/ui_root.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/prefab_xml.h"
 #include "engine/scene/probe.h"
 #include "engine/scene/scene_loop.h"
@@ -103,6 +104,94 @@ TEST_F(NodeTest, ClonesRemapOnlyInnerReferences) {
     EXPECT_EQ(copy->Get<Probe>()->partner->number, 7);
     EXPECT_EQ(copy->Get<Probe>()->places, (List<Handle<Node>>{copy->Find("B"), copy, outside}));
     EXPECT_EQ(Probe::TakeStory(), "awake enable ");
+}
+
+// A member kept outside the component's own object, which a clone must write into the copy's.
+class KeptAside : public Component {
+public:
+    void Describe(Fields& fields) override { fields.Add("aside", *aside); }
+
+    std::unique_ptr<std::string> aside = std::make_unique<std::string>();
+};
+
+WM_COMPONENT(KeptAside);
+
+// The copy is compared with the template node by node: what the layout set on nodes and on components.
+void ExpectSameTree(const Node& copy, const Node& original) {
+    SCOPED_TRACE(original.Path());
+    EXPECT_EQ(copy.Name(), original.Name());
+    EXPECT_EQ(copy.Tag(), original.Tag());
+    EXPECT_EQ(copy.Layer(), original.Layer());
+    EXPECT_EQ(copy.ActiveSelf(), original.ActiveSelf());
+    EXPECT_EQ(copy.LocalPosition(), original.LocalPosition());
+    EXPECT_EQ(copy.LocalRotation(), original.LocalRotation());
+    EXPECT_EQ(copy.LocalScale(), original.LocalScale());
+    const List<Handle<Component>> copies = copy.GetAll<Component>();
+    const List<Handle<Component>> originals = original.GetAll<Component>();
+    ASSERT_EQ(copies.Count(), originals.Count());
+    for (int index = 0; index < copies.Count(); ++index) {
+        EXPECT_EQ(&copies[index]->Type(), &originals[index]->Type());
+        EXPECT_EQ(copies[index]->Enabled(), originals[index]->Enabled());
+    }
+    ASSERT_EQ(copy.ChildCount(), original.ChildCount());
+    for (int index = 0; index < copy.ChildCount(); ++index) {
+        ExpectSameTree(copy.ChildAt(index), original.ChildAt(index));
+    }
+}
+
+TEST_F(NodeTest, ACloneEqualsItsTemplateAndStandsAloneOnceItIsGone) {
+    Ref<Prefab> prefab = ParsePrefab(R"(
+        <Probe name="Row" tag="cell" at="1 2 3" rotate="0 0 30" scale="2" number="4" partner="Badge">
+          <Sprite name="Icon" size="30 40" color="#336699" depth="3" enabled="false"/>
+          <Probe name="Badge" number="5" active="false" places="..; ."/>
+          <Label name="Text" layer="UI" text="A letter from the harbour" maxLines="1">
+            <KeptAside name="Aside" aside="written beside the component"/>
+          </Label>
+        </Probe>)");
+    const Handle<Node> original = prefab->Root();
+    const Handle<Node> copy = prefab->Instantiate();
+    ExpectSameTree(*copy, *original);
+    EXPECT_EQ(copy->Get<Probe>()->number, 4);
+    EXPECT_EQ(copy->Get<Sprite>("Icon")->Size(), Vec2(30, 40));
+    EXPECT_EQ(copy->Get<Sprite>("Icon")->GetColor(), original->Get<Sprite>("Icon")->GetColor());
+    EXPECT_EQ(copy->Get<Sprite>("Icon")->Depth(), 3);
+    EXPECT_EQ(copy->Get<Label>("Text")->Text(), "A letter from the harbour");
+    EXPECT_EQ(*copy->Get<KeptAside>("Text/Aside")->aside, "written beside the component");
+    EXPECT_NE(copy->Get<KeptAside>("Text/Aside")->aside.get(),
+              original->Get<KeptAside>("Text/Aside")->aside.get());
+
+    // Nothing of the copy points into the template, which can go.
+    const Handle<Probe> badge = copy->Get<Probe>("Badge");
+    prefab = nullptr;
+    EXPECT_FALSE(original);
+    EXPECT_EQ(copy->Get<Probe>()->partner, badge);
+    EXPECT_EQ(badge->places, (List<Handle<Node>>{copy, copy->Find("Badge")}));
+    *copy->Get<KeptAside>("Text/Aside")->aside = "changed";
+    copy->Get<Label>("Text")->SetText("Changed");
+    RunFrame();
+    EXPECT_EQ(copy->Get<Label>("Text")->Text(), "Changed");
+}
+
+// A clone wakes and ends as a tree built node by node does: parents first, each node's components in order.
+TEST_F(NodeTest, ACloneWakesAndEndsInTreeOrder) {
+    const auto prefab = ParsePrefab(R"(<Probe name="A" mark="a">
+          <Node name="B"><Probe mark="b1"/><Probe mark="b2"/><Probe name="C" mark="c"/></Node>
+          <Probe name="D" mark="d" active="false"/>
+          <Probe name="E" mark="e"/>
+        </Probe>)");
+    const Handle<Node> copy = prefab->Instantiate();
+    EXPECT_EQ(Probe::TakeStory(),
+              "a:awake a:enable b1:awake b1:enable b2:awake b2:enable c:awake c:enable "
+              "e:awake e:enable ");
+    RunFrame();
+    EXPECT_EQ(Probe::TakeStory(),
+              "a:start b1:start b2:start c:start e:start a:update b1:update b2:update "
+              "c:update e:update a:late b1:late b2:late c:late e:late ");
+    copy->Find("D")->SetActive(true);
+    copy->DestroyNow();
+    EXPECT_EQ(Probe::TakeStory(),
+              "d:awake d:enable a:disable b1:disable b2:disable c:disable d:disable "
+              "e:disable a:destroy b1:destroy b2:destroy c:destroy d:destroy e:destroy ");
 }
 
 // A class found by the kind of a class above it must not be taken for a sibling class of that kind.

@@ -13,6 +13,7 @@ public:
         fields.Add("number", number);
         fields.Add("partner", partner);
         fields.Add("places", places);
+        fields.Add("mark", mark);
     }
 
     void Awake() override { Note("awake"); }
@@ -35,11 +36,15 @@ public:
     int number = 0;
     Handle<Probe> partner;
     List<Handle<Node>> places;
+    /// Written before each hook, for stories where the order among probes matters.
+    std::string mark;
     Action<> onUpdate;
     Action<> onEnable;
 
 private:
-    void Note(std::string_view hook) { story.append(hook).append(" "); }
+    void Note(std::string_view hook) {
+        story.append(mark.empty() ? "" : mark + ":").append(hook).append(" ");
+    }
 
     static inline std::string story;
 };

@@ -24,9 +24,30 @@ void Arranger::Refresh() {
     }
 }
 
+// Walking the children again would find nothing to do. The mark lasts only while this refresh does, even one
+// that throws.
+void Arranger::RefreshAfterChildren() {
+    struct Reset {
+        bool& fresh;
+        ~Reset() { fresh = false; }
+    };
+    childrenFresh = true;
+    const Reset reset{childrenFresh};
+    Refresh();
+}
+
 void Arranger::Reposition() {
+    const bool fresh = std::exchange(childrenFresh, false);
     pending = false;
-    RefreshChildLayouts(*node);
+    // A long list asked again with nothing changed is left as it lies, without a walk over its rows: each
+    // row's own layouts follow in their own updates.
+    if (WouldPlaceAsBefore()) {
+        onReposition();
+        return;
+    }
+    if (!fresh) {
+        RefreshChildLayouts(*node);
+    }
     Arrange();
     // Cells of one size that all lie where they lay the last time leave the scroll view's measure as it was,
     // so a long list refreshed in place is not measured again row by row.
@@ -36,6 +57,7 @@ void Arranger::Reposition() {
         lastPlaces = std::move(places);
         NotifyScrollView();
     }
+    NoteArranged();
     onReposition();
 }
 

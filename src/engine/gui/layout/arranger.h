@@ -27,6 +27,9 @@ public:
     /// Does what is due, as every frame does.
     virtual void Refresh();
 
+    /// The same, for a caller that has just brought the layouts of every child up to date.
+    void RefreshAfterChildren();
+
     /// The children that get a place, in their order.
     List<Handle<Node>> SortedChildren() const;
 
@@ -60,6 +63,11 @@ protected:
 
     void NotifyScrollView() const;
 
+    /// Whether the children and what places them are as they were when they were last arranged, so that
+    /// arranging them again would leave each where it lies.
+    virtual bool WouldPlaceAsBefore() const { return false; }
+    virtual void NoteArranged() {}
+
     /// Whether every child takes a cell of one size, so that where the children lie gives the block's size.
     bool fixedCells = false;
 
@@ -75,6 +83,7 @@ private:
     std::vector<Place> PlacesNow() const;
 
     bool pending = true;
+    bool childrenFresh = false;
     /// With fixed cells, where the children lay when the scroll view was last told.
     std::vector<Place> lastPlaces;
 };

@@ -46,6 +46,19 @@ void Grid::Arrange() {
     }
 }
 
+Grid::Arranged Grid::Now() const {
+    return {node->ChildrenVersion(), cell, columns, rows, pivot, sorting, hideInactive};
+}
+
+// An order of the caller's own may differ with nothing changed in the tree.
+bool Grid::WouldPlaceAsBefore() const {
+    return sorting != Sorting::Custom && arranged == Now();
+}
+
+void Grid::NoteArranged() {
+    arranged = Now();
+}
+
 void Table::Describe(Fields& fields) {
     Arranger::Describe(fields);
     fields.Add("columns", columns);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "engine/gui/layout/arranger.h"
@@ -25,6 +26,25 @@ public:
 
 protected:
     void Arrange() override;
+    bool WouldPlaceAsBefore() const override;
+    void NoteArranged() override;
+
+private:
+    struct Arranged {
+        std::uint32_t childrenVersion;
+        Vec2 cell;
+        int columns;
+        int rows;
+        Pivot pivot;
+        Sorting sorting;
+        bool hideInactive;
+
+        bool operator==(const Arranged&) const = default;
+    };
+
+    Arranged Now() const;
+
+    std::optional<Arranged> arranged;
 };
 
 /// Packs children of differing sizes, measured by all their widgets; by default the top left corner of the

@@ -47,7 +47,7 @@ void RefreshLayout(Node& node) {
     }
     RefreshChildLayouts(node);
     if (Arranger* arranger = node.Peek<Arranger>(); arranger && arranger->Enabled()) {
-        arranger->Refresh();
+        arranger->RefreshAfterChildren();
     }
 }
 

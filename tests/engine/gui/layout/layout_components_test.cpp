@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "engine/base/format.h"
 #include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
 #include "engine/gui/ui_root.h"
@@ -37,6 +40,53 @@ TEST_F(LayoutComponentsTest, AGridSortsByNameAsTextWhenAsked) {
     grid->pivot = Pivot::Center;
     grid->Reposition();
     EXPECT_EQ(At("9"), Vec2(50, 50));
+}
+
+// A grid asked again with nothing changed leaves its rows as they lie, so each change that places a child
+// elsewhere must be seen.
+TEST_F(LayoutComponentsTest, AGridAskedAgainFollowsEachChangeThatPlacesItsChildren) {
+    const auto places = [](const Node& grid) {
+        std::string text;
+        for (const Handle<Node>& child : grid.Children()) {
+            const Vec3 at = glm::round(child->LocalPosition());
+            text += Format("{0} {1} {2}; ", child->Name(), at.x, at.y);
+        }
+        return text;
+    };
+    struct Case {
+        const char* change;
+        Grid::Sorting sorting;
+        std::function<void(Node& grid)> make;
+        const char* placed;
+    };
+    const Case cases[] = {
+        {"nothing", Grid::Sorting::None, [](Node&) {}, "a 0 0; b 100 0; c 0 -50; "},
+        {"moved by hand", Grid::Sorting::None, [](Node& grid) { grid.Child(1)->SetLocalPosition({7, 7, 0}); },
+         "a 0 0; b 100 0; c 0 -50; "},
+        {"switched off", Grid::Sorting::None, [](Node& grid) { grid.Child(0)->SetActive(false); },
+         "a 0 0; b 0 0; c 100 0; "},
+        {"moved among siblings", Grid::Sorting::None, [](Node& grid) { grid.Child(2)->SetSiblingIndex(0); },
+         "c 0 0; a 100 0; b 0 -50; "},
+        {"a new child", Grid::Sorting::None, [](Node& grid) { Node::Create("d", &grid); },
+         "a 0 0; b 100 0; c 0 -50; d 100 -50; "},
+        {"one gone", Grid::Sorting::None, [](Node& grid) { grid.Child(0)->DestroyNow(); },
+         "b 0 0; c 100 0; "},
+        {"renamed", Grid::Sorting::Alphabetic, [](Node& grid) { grid.Child(0)->SetName("z"); },
+         "z 0 -50; b 0 0; c 100 0; "},
+        {"a wider cell", Grid::Sorting::None, [](Node& grid) { grid.Get<Grid>()->cell = {200, 50}; },
+         "a 0 0; b 200 0; c 0 -50; "},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.change);
+        const Handle<Node> node = Build(
+            R"(<Grid cell="100 50" columns="2"><Node name="a"/><Node name="b"/><Node name="c"/></Grid>)");
+        node->Get<Grid>()->sorting = each.sorting;
+        node->Get<Grid>()->Reposition();
+        each.make(*node);
+        node->Get<Grid>()->Reposition();
+        EXPECT_EQ(places(*node), each.placed);
+        node->DestroyNow();
+    }
 }
 
 TEST_F(LayoutComponentsTest, ATableMeasuresItsRowsAfterTheyAreLaidOut) {
