@@ -20,6 +20,12 @@ std::vector<double> Doubles(const Vector& vector) {
     return values;
 }
 
+// glTF's own default goes unwritten: a model's load reads every number of its nodes.
+template <typename Vector>
+std::vector<double> UnlessDefault(const Vector& vector, const Vector& fallback) {
+    return vector == fallback ? std::vector<double>() : Doubles(vector);
+}
+
 template <typename Item, typename Getter>
 auto Collect(const std::vector<Item>& items, Getter getter) {
     std::vector<std::decay_t<std::invoke_result_t<Getter, const Item&>>> values;
@@ -89,9 +95,9 @@ private:
     void AddNode(const ModelNode& source) {
         tinygltf::Node node;
         node.name = source.name;
-        node.translation = Doubles(source.rest.position);
-        node.rotation = Doubles(Xyzw(source.rest.rotation));
-        node.scale = Doubles(source.rest.scale);
+        node.translation = UnlessDefault(source.rest.position, glm::vec3(0));
+        node.rotation = UnlessDefault(Xyzw(source.rest.rotation), glm::vec4(0, 0, 0, 1));
+        node.scale = UnlessDefault(source.rest.scale, glm::vec3(1));
         if (!source.shape.indices.empty()) {
             AddMesh(source, node);
         }
