@@ -54,6 +54,33 @@ TEST_F(FiguresTest, TheShinyFormChangesOnlyTheColoursItNames) {
     EXPECT_EQ(BuildFigure(source, library).shape.vertices.front().color, glm::vec4(0.5f, 0, 0, 1));
 }
 
+// An outfit part is dressed on the role's bones by their names: it needs only the bones its skin follows.
+TEST_F(FiguresTest, APartKeepsTheBonesItsSkinFollowsAndWhatHoldsThem) {
+    const Element source = Source(R"(<Bone name="Neck" at="0 1 0"><Bone name="Head" at="0 1 0">
+                                       <Ball at="0 1 0" size=".5" color="fur"/></Bone></Bone>
+                                     <Bone name="Tail" at="0 -1 0"/>)");
+    const Model whole = BuildFigure(source, library).Skinned("Skin");
+    const Model part = whole.WithTheBonesItsSkinsFollow();
+    std::vector<std::string> names;
+    for (const ModelNode& node : part.nodes) {
+        names.push_back(node.name);
+    }
+    EXPECT_THAT(names, testing::IsSupersetOf({"Neck", "Head", "Skin"}));
+    EXPECT_THAT(names, testing::Not(testing::Contains("Tail")));
+    EXPECT_LT(part.nodes.size(), whole.nodes.size());
+    // The skin lands where it did, on bones of the same names.
+    const Bounds before = whole.Flatten().Measure();
+    const Bounds after = part.Flatten().Measure();
+    EXPECT_EQ(after.min, before.min);
+    EXPECT_EQ(after.max, before.max);
+    const std::vector<Vertex>& kept = part.nodes.back().shape.vertices;
+    const std::vector<Vertex>& was = whole.nodes.back().shape.vertices;
+    ASSERT_EQ(kept.size(), was.size());
+    for (std::size_t index = 0; index < kept.size(); ++index) {
+        EXPECT_EQ(part.nodes.at(kept[index].skin.first).name, whole.nodes.at(was[index].skin.first).name);
+    }
+}
+
 TEST_F(FiguresTest, FaultsNameTheirLine) {
     const std::pair<const char*, const char*> cases[] = {
         {R"(<Ball color="fir"/>)", R"(Pet.xml:2: <Ball>: no colour is named "fir")"},

@@ -61,6 +61,19 @@ protected:
 
     int Sent(MsgTypes type) { return server.Wire().Count(type); }
 
+    /// Each shown map row's mark, in the order of the list: "selected", "open" or "locked".
+    List<std::string> Marks() const {
+        List<Handle<Node>> rows = test::Target(kMaps).Require()->Children().FindAll(
+            [](const Handle<Node>& row) { return row->ActiveSelf(); });
+        rows.Sort([](const Handle<Node>& a, const Handle<Node>& b) { return a->Name() < b->Name(); });
+        List<std::string> marks;
+        for (const Handle<Node>& row : rows) {
+            const auto shows = [&](std::string_view part) { return row->Find(part)->ActiveSelf(); };
+            marks.push_back(shows("LockBgSprite") ? "locked" : shows("BgSprite") ? "selected" : "open");
+        }
+        return marks;
+    }
+
     /// The looks of the sweep-once and sweep-ten buttons.
     List<std::string> SweepSprites() const {
         List<std::string> sprites;
@@ -132,6 +145,28 @@ TEST_F(NpcChallenges, AnotherMapListsItsTrainersAndAChallengeReturnsToTheSameTra
     Settle(server);
     EXPECT_EQ(WorldNpcNewUI::Instance().GetCurWorldMapConfig()->ID, 2000U);
     EXPECT_EQ(WorldNpcNewUI::Instance().GetSelectedNpcId(), kRowan);
+}
+
+// Every list that comes in marks the rows again: the selection follows the tapped map, and a map opened
+// meanwhile loses its lock.
+TEST_F(NpcChallenges, EachListMarksTheRowsAsTheMapsNowStand) {
+    WorldNpcNewUI::Instance().ShowByCurrentMap();
+    Settle(server);
+    EXPECT_EQ(Marks(), (List<std::string>{"selected", "open", "locked", "locked", "locked"}));
+    TapText("Clover Meadow");
+    Settle(server);
+    EXPECT_EQ(Marks(), (List<std::string>{"open", "selected", "locked", "locked", "locked"}));
+    MSG::MsgMapItemInfoSync opened;
+    const auto saltwhistle = MakeRef<MSG::MsgMapItemInfo>();
+    saltwhistle->mapId = 1001;
+    saltwhistle->isOpen = true;
+    opened.itemInfos.push_back(saltwhistle);
+    Receive(MSG_MAP_ITEMINFO_SYNC, opened);
+    MSG::MsgNpcMapNpcRes list;
+    list.mapId = 1000;
+    Receive(MSG_NPC_MAP_NPC_RES, list);
+    Settle(server);
+    EXPECT_EQ(Marks(), (List<std::string>{"open", "selected", "open", "locked", "locked"}));
 }
 
 TEST_F(NpcChallenges, RepliesWithoutEntriesOrWithoutAnOpenWindowDrawNothingAndAskNothing) {

@@ -3,7 +3,6 @@
 #include <tiny_gltf.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -23,49 +22,37 @@ double Load(const unsigned char* bytes, bool normalized) {
     return normalized ? std::max(static_cast<double>(value) / std::numeric_limits<T>::max(), -1.0) : value;
 }
 
+// Where an accessor's numbers lie, checked.
 struct Numbers {
-    std::size_t Count() const { return values.size() / width; }
-
-    int width = 1;
-    std::vector<double> values;
+    const tinygltf::Accessor& accessor;
+    int index;
+    int width;
+    std::size_t stride;
+    const unsigned char* first;
 };
 
 // Integers narrower than 32 bits may stand for fractions; wider ones and floats are read as they are.
 template <class T>
 inline constexpr bool kMayBeNormalized = std::is_integral_v<T> && sizeof(T) < sizeof(std::uint32_t);
 
-template <class T>
-void AppendEach(Numbers& numbers, const unsigned char* first, const tinygltf::Accessor& accessor,
-                std::size_t stride, int index) {
-    const bool normalized = kMayBeNormalized<T> && accessor.normalized;
-    for (std::size_t element = 0; element < accessor.count; ++element) {
-        const unsigned char* start = first + element * stride;
+// Hands each number to `take` (element, component, value), straight into the caller's result: a model's
+// load reads every vertex through here.
+template <class T, class Take>
+void EachOf(const Numbers& numbers, Take& take) {
+    const bool normalized = kMayBeNormalized<T> && numbers.accessor.normalized;
+    for (std::size_t element = 0; element < numbers.accessor.count; ++element) {
+        const unsigned char* start = numbers.first + element * numbers.stride;
         for (int component = 0; component < numbers.width; ++component) {
-            numbers.values.push_back(Load<T>(start + component * sizeof(T), normalized));
-            if (!std::isfinite(numbers.values.back())) {
-                throw Error(Format("Accessor {0} holds a number that is not finite", index));
+            const double value = Load<T>(start + component * sizeof(T), normalized);
+            if (!std::isfinite(value)) {
+                throw Error(Format("Accessor {0} holds a number that is not finite", numbers.index));
             }
+            take(element, component, value);
         }
     }
 }
 
-using Appender = void (*)(Numbers&, const unsigned char*, const tinygltf::Accessor&, std::size_t, int);
-
-struct NumberType {
-    int componentType;
-    Appender append;
-};
-
-constexpr std::array kNumberTypes{
-    NumberType{TINYGLTF_COMPONENT_TYPE_BYTE, &AppendEach<std::int8_t>},
-    NumberType{TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE, &AppendEach<std::uint8_t>},
-    NumberType{TINYGLTF_COMPONENT_TYPE_SHORT, &AppendEach<std::int16_t>},
-    NumberType{TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, &AppendEach<std::uint16_t>},
-    NumberType{TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, &AppendEach<std::uint32_t>},
-    NumberType{TINYGLTF_COMPONENT_TYPE_FLOAT, &AppendEach<float>},
-};
-
-Numbers ReadNumbers(const tinygltf::Model& model, int index, int fewest, int most) {
+Numbers Locate(const tinygltf::Model& model, int index, int fewest, int most) {
     const tinygltf::Accessor& accessor = At(model.accessors, index, "accessor");
     const int width = tinygltf::GetNumComponentsInType(accessor.type);
     const int numberBytes = tinygltf::GetComponentSizeInBytes(accessor.componentType);
@@ -79,17 +66,36 @@ Numbers ReadNumbers(const tinygltf::Model& model, int index, int fewest, int mos
     if (accessor.count > (room < elementBytes ? 0 : (room - elementBytes) / stride + 1)) {
         throw Error(Format("Accessor {0} runs past its data", index));
     }
-    Numbers numbers{width, {}};
-    numbers.values.reserve(accessor.count * width);
-    const unsigned char* first = bytes.data() + accessor.byteOffset;
-    // The type is the accessor's, so it is told apart once rather than for every number.
-    const auto type = std::ranges::find(kNumberTypes, accessor.componentType, &NumberType::componentType);
-    if (type != kNumberTypes.end()) {
-        type->append(numbers, first, accessor, stride, index);
-    } else if (accessor.count > 0) {
-        throw Error("An accessor has an unknown type of number");
+    return {accessor, index, width, stride, bytes.data() + accessor.byteOffset};
+}
+
+// The type is the accessor's, so it is told apart once rather than for every number.
+template <class Take>
+void ReadEach(const Numbers& numbers, Take take) {
+    switch (numbers.accessor.componentType) {
+        case TINYGLTF_COMPONENT_TYPE_BYTE:
+            EachOf<std::int8_t>(numbers, take);
+            break;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+            EachOf<std::uint8_t>(numbers, take);
+            break;
+        case TINYGLTF_COMPONENT_TYPE_SHORT:
+            EachOf<std::int16_t>(numbers, take);
+            break;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+            EachOf<std::uint16_t>(numbers, take);
+            break;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+            EachOf<std::uint32_t>(numbers, take);
+            break;
+        case TINYGLTF_COMPONENT_TYPE_FLOAT:
+            EachOf<float>(numbers, take);
+            break;
+        default:
+            if (numbers.accessor.count > 0) {
+                throw Error("An accessor has an unknown type of number");
+            }
     }
-    return numbers;
 }
 
 }  // namespace
@@ -104,32 +110,33 @@ std::span<const unsigned char> ViewBytes(const tinygltf::Model& model, int view)
 }
 
 std::vector<Vec4> ReadVectors(const tinygltf::Model& model, int accessor) {
-    const Numbers numbers = ReadNumbers(model, accessor, 1, Vec4::length());
-    std::vector<Vec4> vectors(numbers.Count(), Vec4(0, 0, 0, 1));
-    for (int index = 0; index < std::ssize(numbers.values); ++index) {
-        vectors[index / numbers.width][index % numbers.width] = static_cast<float>(numbers.values[index]);
-    }
+    const Numbers numbers = Locate(model, accessor, 1, Vec4::length());
+    std::vector<Vec4> vectors(numbers.accessor.count, Vec4(0, 0, 0, 1));
+    ReadEach(numbers, [&](std::size_t element, int component, double value) {
+        vectors[element][component] = static_cast<float>(value);
+    });
     return vectors;
 }
 
 std::vector<Mat4> ReadMatrices(const tinygltf::Model& model, int accessor) {
-    const Numbers numbers = ReadNumbers(model, accessor, kMatrixNumbers, kMatrixNumbers);
-    std::vector<Mat4> matrices(numbers.Count());
-    for (int index = 0; index < std::ssize(numbers.values); ++index) {
-        matrices[index / kMatrixNumbers][index / 4 % 4][index % 4] =
-            static_cast<float>(numbers.values[index]);
-    }
+    const Numbers numbers = Locate(model, accessor, kMatrixNumbers, kMatrixNumbers);
+    std::vector<Mat4> matrices(numbers.accessor.count);
+    ReadEach(numbers, [&](std::size_t element, int component, double value) {
+        matrices[element][component / 4][component % 4] = static_cast<float>(value);
+    });
     return matrices;
 }
 
 std::vector<std::uint32_t> ReadIndices(const tinygltf::Model& model, int accessor) {
+    const Numbers numbers = Locate(model, accessor, 1, 1);
     std::vector<std::uint32_t> indices;
-    for (const double value : ReadNumbers(model, accessor, 1, 1).values) {
+    indices.reserve(numbers.accessor.count);
+    ReadEach(numbers, [&](std::size_t, int, double value) {
         if (value < 0 || value > std::numeric_limits<std::int32_t>::max()) {
             throw Error("A triangle names a vertex that the mesh lacks");
         }
         indices.push_back(static_cast<std::uint32_t>(value));
-    }
+    });
     return indices;
 }
 

@@ -115,8 +115,20 @@ Mesh::Data Mesh::ReadData() const {
 
 Ref<Mesh> CombineMeshes(const List<CombineInstance>& entries) {
     Mesh::Data combined;
+    // Sized once: an outfit's parts are combined while its window opens.
+    std::vector<Mesh::Data> parts;
+    std::size_t vertexCount = 0;
+    std::size_t indexCount = 0;
     for (const CombineInstance& entry : entries) {
-        const Mesh::Data part = entry.mesh->ReadData();
+        const Mesh::Data& part = parts.emplace_back(entry.mesh->ReadData());
+        vertexCount += part.vertices.size();
+        indexCount += static_cast<std::size_t>(part.subMeshes[entry.subMeshIndex].indexCount);
+    }
+    combined.vertices.reserve(vertexCount);
+    combined.indices.reserve(indexCount);
+    for (std::size_t which = 0; which < parts.size(); ++which) {
+        const CombineInstance& entry = entries[static_cast<int>(which)];
+        const Mesh::Data& part = parts[which];
         const auto firstVertex = static_cast<std::uint32_t>(combined.vertices.size());
         for (MeshVertex vertex : part.vertices) {
             vertex.uv = entry.uvRect.min + vertex.uv * entry.uvRect.Size();

@@ -20,6 +20,12 @@ std::vector<double> Doubles(const Vector& vector) {
     return values;
 }
 
+// glTF's own default goes unwritten: a model's load reads every number of its nodes.
+template <typename Vector>
+std::vector<double> UnlessDefault(const Vector& vector, const Vector& fallback) {
+    return vector == fallback ? std::vector<double>() : Doubles(vector);
+}
+
 template <typename Item, typename Getter>
 auto Collect(const std::vector<Item>& items, Getter getter) {
     std::vector<std::decay_t<std::invoke_result_t<Getter, const Item&>>> values;
@@ -89,9 +95,9 @@ private:
     void AddNode(const ModelNode& source) {
         tinygltf::Node node;
         node.name = source.name;
-        node.translation = Doubles(source.rest.position);
-        node.rotation = Doubles(Xyzw(source.rest.rotation));
-        node.scale = Doubles(source.rest.scale);
+        node.translation = UnlessDefault(source.rest.position, glm::vec3(0));
+        node.rotation = UnlessDefault(Xyzw(source.rest.rotation), glm::vec4(0, 0, 0, 1));
+        node.scale = UnlessDefault(source.rest.scale, glm::vec3(1));
         if (!source.shape.indices.empty()) {
             AddMesh(source, node);
         }
@@ -194,12 +200,36 @@ private:
         return Push(file.textures, texture);
     }
 
+    // Every clip's keys share one view, written last: a view is one more record that each load reads.
+    template <typename Value>
+    int AddKeys(const std::vector<Value>& values, int type) {
+        std::vector<unsigned char>& buffer = file.buffers[0].data;
+        buffer.resize((buffer.size() + 3) / 4 * 4);
+        if (keysView < 0) {
+            tinygltf::BufferView view;
+            view.buffer = 0;
+            view.byteOffset = buffer.size();
+            keysView = Push(file.bufferViews, view);
+        }
+        tinygltf::BufferView& view = file.bufferViews[keysView];
+        tinygltf::Accessor accessor;
+        accessor.bufferView = keysView;
+        accessor.byteOffset = buffer.size() - view.byteOffset;
+        accessor.count = values.size();
+        accessor.type = type;
+        accessor.componentType = TINYGLTF_COMPONENT_TYPE_FLOAT;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(values.data());
+        buffer.insert(buffer.end(), bytes, bytes + values.size() * sizeof(Value));
+        view.byteLength = buffer.size() - view.byteOffset;
+        return Push(file.accessors, accessor);
+    }
+
     int AddTimes(size_t count, float seconds) {
         std::vector<float> times;
         for (size_t i = 0; i < count; ++i) {
             times.push_back(seconds * (static_cast<float>(i) / static_cast<float>(count - 1)));
         }
-        const int accessor = AddAccessor(times, TINYGLTF_TYPE_SCALAR);
+        const int accessor = AddKeys(times, TINYGLTF_TYPE_SCALAR);
         file.accessors.back().minValues = {0};
         file.accessors.back().maxValues = {seconds};
         return accessor;
@@ -217,7 +247,7 @@ private:
         }
         tinygltf::AnimationSampler sampler;
         sampler.input = times->second;
-        sampler.output = AddAccessor(values, Value::length() == 4 ? TINYGLTF_TYPE_VEC4 : TINYGLTF_TYPE_VEC3);
+        sampler.output = AddKeys(values, Value::length() == 4 ? TINYGLTF_TYPE_VEC4 : TINYGLTF_TYPE_VEC3);
         tinygltf::AnimationChannel channel;
         channel.sampler = Push(file.animations.back().samplers, sampler);
         channel.target_node = track.node;
@@ -257,6 +287,7 @@ private:
     tinygltf::Model file;
     // The current clip's time accessors, by their number of keys.
     std::map<size_t, int> clipTimes;
+    int keysView = -1;
 };
 
 }  // namespace

@@ -38,6 +38,53 @@ int Model::Find(std::string_view name) const {
     return -1;
 }
 
+Model Model::WithTheBonesItsSkinsFollow() const {
+    if (!clips.empty()) {
+        return *this;
+    }
+    std::vector<bool> kept(nodes.size());
+    const auto keep = [&](int node) {
+        for (; node >= 0 && !kept.at(node); node = nodes[node].parent) {
+            kept[node] = true;
+        }
+    };
+    for (int index = 0; index < static_cast<int>(nodes.size()); ++index) {
+        const ModelNode& node = nodes[index];
+        if (node.shape.indices.empty()) {
+            continue;
+        }
+        keep(index);
+        if (!node.isSkinned) {
+            continue;
+        }
+        for (const Vertex& vertex : node.shape.vertices) {
+            keep(vertex.skin.first);
+            if (vertex.skin.blend > 0) {
+                keep(vertex.skin.second);
+            }
+        }
+    }
+    Model pruned;
+    std::vector<int> placeOf(nodes.size(), -1);
+    for (int index = 0; index < static_cast<int>(nodes.size()); ++index) {
+        if (kept[index]) {
+            placeOf[index] = static_cast<int>(pruned.nodes.size());
+            ModelNode& node = pruned.nodes.emplace_back(nodes[index]);
+            node.parent = node.parent < 0 ? -1 : placeOf.at(node.parent);
+        }
+    }
+    for (ModelNode& node : pruned.nodes) {
+        if (!node.isSkinned) {
+            continue;
+        }
+        for (Vertex& vertex : node.shape.vertices) {
+            vertex.skin.first = placeOf.at(vertex.skin.first);
+            vertex.skin.second = vertex.skin.blend > 0 ? placeOf.at(vertex.skin.second) : 0;
+        }
+    }
+    return pruned;
+}
+
 std::vector<glm::mat4> Model::Pose(const Clip* clip, float phase) const {
     std::vector<glm::mat4> pose;
     for (const ModelNode& node : nodes) {

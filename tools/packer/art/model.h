@@ -59,6 +59,9 @@ struct Model {
     int Add(std::string name, int parent = -1, glm::vec3 position = glm::vec3(0));
     // -1 when there is none.
     int Find(std::string_view name) const;
+    // Only the meshes, the bones that their skins follow and the nodes above those, in their order. A model
+    // with clips stays whole, since a clip names its nodes by their places.
+    Model WithTheBonesItsSkinsFollow() const;
 
     // Each node's matrix in the model's space: at rest, or `phase` (0 to 1) of the way through a clip.
     std::vector<glm::mat4> Pose(const Clip* clip = nullptr, float phase = 0) const;

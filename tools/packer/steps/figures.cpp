@@ -139,8 +139,10 @@ void AddShadeTexture(art::ModelNode& mesh) {
     }
 }
 
+// The game dresses a part on the role's own bones, found by their names, and every node of a model's file
+// costs its load.
 void PackOutfitPart(const Workpiece& work, const std::string& part, Output& output) {
-    Model model = art::Dress(work.source, {part}, work.library).Skinned(part);
+    Model model = art::Dress(work.source, {part}, work.library).Skinned(part).WithTheBonesItsSkinsFollow();
     AddShadeTexture(model.nodes.back());
     output.AddToBundle(fmt::format("model/role/{0}/{0}_{1}", work.source.Text("sex"), part), part + ".glb",
                        art::WriteGlb(model));

@@ -161,6 +161,7 @@ const List<std::uint32_t>& WorldNpcNewUI::getAllowWorldMaps() {
     });
     for (const Ref<WorldMapConfig>& map : allowed) {
         worldAllowMap.push_back(map->ID);
+        listedMaps[eliteMapIdSet.contains(map->ID) ? 1 : 0].push_back(map);
     }
     return worldAllowMap;
 }
@@ -170,15 +171,9 @@ bool WorldNpcNewUI::IsEliteOpen() const {
                                [](std::uint32_t mapId) { return MapMgr::Instance().IsOpen(mapId); });
 }
 
-List<Ref<WorldMapConfig>> WorldNpcNewUI::ListedMaps(bool elite) {
-    List<Ref<WorldMapConfig>> maps;
-    for (const std::uint32_t mapId : getAllowWorldMaps()) {
-        const Ref<WorldMapConfig> map = WorldMapConfigMgr::Instance().GetConfig(mapId, false);
-        if (map && eliteMapIdSet.contains(mapId) == elite) {
-            maps.push_back(map);
-        }
-    }
-    return maps;
+const List<Ref<WorldMapConfig>>& WorldNpcNewUI::ListedMaps(bool elite) {
+    getAllowWorldMaps();
+    return listedMaps[elite ? 1 : 0];
 }
 
 void WorldNpcNewUI::Refresh(bool reposition) {
@@ -187,14 +182,16 @@ void WorldNpcNewUI::Refresh(bool reposition) {
     modeSwitcher->SetEliteOpen(isEliteOpen);
     ChooseMode(reposition);
     isShowByCurrentMap = false;
-    if (WorldNpcNewModeSwitcher::IsEliteMode() && !isEliteOpen) {
+    // Read once: the saved mode is checked at each read, and each reply comes here.
+    const bool elite = WorldNpcNewModeSwitcher::IsEliteMode();
+    if (elite && !isEliteOpen) {
         HintsUI::Instance().ShowByMsgId("WorldNpcNewUI_LockEliteMapHint");
         SetVisible(false);
     }
     if (reposition) {
-        RebuildMaps();
+        RebuildMaps(elite);
     } else {
-        MarkMaps();
+        MarkMaps(elite);
     }
 }
 
@@ -207,8 +204,8 @@ void WorldNpcNewUI::ChooseMode(bool reposition) {
     modeSwitcher->Refresh();
 }
 
-void WorldNpcNewUI::MarkMaps() {
-    for (const Ref<WorldMapConfig>& map : ListedMaps(WorldNpcNewModeSwitcher::IsEliteMode())) {
+void WorldNpcNewUI::MarkMaps(bool elite) {
+    for (const Ref<WorldMapConfig>& map : ListedMaps(elite)) {
         const Ref<WorldNpcNewMapWidget> row = mapGrid->GetValue(map->ID);
         if (!row) {
             continue;
@@ -218,7 +215,7 @@ void WorldNpcNewUI::MarkMaps() {
     }
 }
 
-void WorldNpcNewUI::RebuildMaps() {
+void WorldNpcNewUI::RebuildMaps(bool elite) {
     ForgetMapRows();
     clearNpcTable();
     rightContainer->SetVisible(false);
@@ -226,7 +223,7 @@ void WorldNpcNewUI::RebuildMaps() {
     Ref<WorldNpcNewMapWidget> firstRow;
     int selectedIndex = -1;
     int index = 0;
-    for (const Ref<WorldMapConfig>& map : ListedMaps(WorldNpcNewModeSwitcher::IsEliteMode())) {
+    for (const Ref<WorldMapConfig>& map : ListedMaps(elite)) {
         Ref<WorldNpcNewMapWidget> row = mapGrid->GetOrAdd(map->ID);
         row->SetOnClick({this, &WorldNpcNewUI::onMapClick});
         row->Refresh(map);

@@ -54,10 +54,10 @@ private:
 
     const List<std::uint32_t>& getAllowWorldMaps();
     bool IsEliteOpen() const;
-    List<Ref<WorldMapConfig>> ListedMaps(bool elite);
+    const List<Ref<WorldMapConfig>>& ListedMaps(bool elite);
     void ChooseMode(bool reposition);
-    void MarkMaps();
-    void RebuildMaps();
+    void MarkMaps(bool elite);
+    void RebuildMaps(bool elite);
     void SpringMapList(int selectedIndex);
 
     void onMapClick(Ref<WorldMapConfig> map);
@@ -85,6 +85,8 @@ private:
     OrderedMap<std::uint32_t, Ref<WorldNpcNewNpcWidget>> npcIdToWidgetDict;
     std::unordered_set<std::uint32_t> eliteMapIdSet;
     List<std::uint32_t> worldAllowMap;
+    /// The allowed maps of each mode, normal first, in the allowed order; kept with that list.
+    List<Ref<WorldMapConfig>> listedMaps[2];
     bool isAllowMapBuilt = false;
     bool isSearchingNpc = false;
     std::uint32_t searchingNpcId = 0;

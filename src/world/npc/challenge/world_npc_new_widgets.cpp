@@ -86,6 +86,11 @@ void WorldNpcNewMapWidget::Refresh(const Ref<MSG::MsgNpcMapNpcRes>& res, bool is
 }
 
 void WorldNpcNewMapWidget::SetSelectAndLock(bool selected, bool locked) {
+    const std::pair<bool, bool> wanted(selected, locked);
+    if (marks == wanted) {
+        return;
+    }
+    marks = wanted;
     lockBgSprite->GetNode()->SetActive(locked);
     lockMapLabel->GetNode()->SetActive(locked);
     bgSprite->GetNode()->SetActive(!locked && selected);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "engine/base/callback.h"
 #include "engine/base/ref.h"
@@ -46,6 +48,8 @@ private:
     Ref<WorldMapConfig> mapCfg;
     Ref<MSG::MsgNpcMapNpcRes> npcMapNpcRes;
     ClickAction onClick;
+    /// Selected and locked, as last marked: each reply marks every row again, mostly as it was.
+    std::optional<std::pair<bool, bool>> marks;
 };
 
 /// One trainer of the chosen map: name, head, model and stars.
