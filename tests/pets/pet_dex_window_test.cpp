@@ -1,8 +1,12 @@
 #include <initializer_list>
 #include <utility>
 
+#include "assets/asset_bundle_mgr.h"
 #include "config/msg_cfg_tool.h"
 #include "engine/base/format.h"
+#include "engine/base/workers.h"
+#include "engine/io/asset_bundle.h"
+#include "engine/scene/node.h"
 #include "pets/dex/pet_all_dex_info_ui.h"
 #include "pets/dex/pet_dex_config_mgr.h"
 #include "pets/dex/pet_dex_info_ui.h"
@@ -98,6 +102,21 @@ TEST_F(PetDexWindow, ShowsWhatThePlayerHasSeenOfASpecies) {
     EXPECT_FALSE(IsShown("ButtonContainer/PetInfoButton"));
     EXPECT_FALSE(IsShown("ButtonContainer/AreaButton"));
     ShotAtEveryShape("pet_dex_met");
+}
+
+// Its parsing on a worker, and its decoding a frame after, leave the model as a view that made it would.
+TEST_F(PetDexWindow, TheFirstRecordsReadyTheModelOfTheFirstSpeciesForTheDexToShowAtOnce) {
+    const Ref<PetConfig> first = PetDexConfigMgr::Instance().PetDexOrderList().front();
+    const std::string bundle = ToLower(Format("model/sprite/{0}", first->ResourceName));
+    ASSERT_TRUE(RunUntil([] { return !Workers::IsAnyPending(); }));
+    Step(2);
+    EXPECT_TRUE(Assets::OpenBundle(bundle)->HoldsDecoded()) << "decoded before the dex asks for it";
+    AssetBundleMgr::Instance().Unload(bundle);
+
+    window.ShowUI(first, false);
+    const Handle<Node> model = test::Target(first->ResourceName).Find();
+    ASSERT_TRUE(model) << "in the opening itself";
+    EXPECT_TRUE(model->ActiveInHierarchy());
 }
 
 TEST_F(PetDexWindow, TheListShowsTheSpeciesTappedAndTheSearchFindsAName) {
