@@ -2,10 +2,10 @@
 #include "assets/local_asset_mgr.h"
 #include "config/msg_cfg_tool.h"
 #include "core/edition.h"
+#include "engine/base/task.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
-#include "engine/base/task.h"
 #include "engine/gui/sprite.h"
 #include "engine/io/asset_ahead.h"
 #include "engine/scene/prefab.h"
@@ -41,7 +41,9 @@ std::string PetModelBundle(std::string_view resourceName) {
 
 // Asked again after each wait: a scene change forgets what was under way.
 Task ReadySkin(std::string resourceName, bool isShiny) {
-    const auto load = [&] { LocalAssetMgr::Instance().LoadPet(resourceName, isShiny, ePetSexType::ePST_Male); };
+    const auto load = [&] {
+        LocalAssetMgr::Instance().LoadPet(resourceName, isShiny, ePetSexType::ePST_Male);
+    };
     for (AssetAhead::Waiting waiting = AssetAhead::Gather(load); !waiting.IsEmpty();
          waiting = AssetAhead::Gather(load)) {
         co_await Until([waiting] { return waiting.IsReady(); });
@@ -123,7 +125,8 @@ Handle<Node> PetTool::CreatePetObjectSkin(std::uint32_t petCfgId, ePetSexType se
 }
 
 void PetTool::ReadyPetObjectSkin(std::uint32_t petCfgId, bool isShiny) {
-    if (const Ref<PetConfig> species = PetConfigMgr::Instance().GetConfig(static_cast<int>(petCfgId), false)) {
+    if (const Ref<PetConfig> species =
+            PetConfigMgr::Instance().GetConfig(static_cast<int>(petCfgId), false)) {
         StartTask(ReadySkin(species->ResourceName, isShiny));
     }
 }
