@@ -108,6 +108,8 @@ public:
     static void SetAttrSprite(Handle<Sprite> sprite, int type);
     static void SetAttrLabel(Handle<Label> label, int type);
     static void SetPetDexIcon(Handle<Sprite> sprite, const Ref<PetConfig>& species);
+    /// Reads the atlases of the species' icons, which are then kept for every view that shows one.
+    static void LoadPetIconAtlases();
 
     /// A new copy of the species' model, or empty. Both sexes look the same.
     static Handle<Node> CreatePetObjectSkin(std::uint32_t petCfgId, ePetSexType sex, bool isShiny);

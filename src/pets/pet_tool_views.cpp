@@ -112,6 +112,16 @@ void PetTool::SetPetDexIcon(Handle<Sprite> sprite, const Ref<PetConfig>& species
     }
 }
 
+void PetTool::LoadPetIconAtlases() {
+    List<std::string> names;
+    for (const Ref<PetConfig>& species : PetConfigMgr::Instance().config.Values()) {
+        if (!species->AtlasName.empty() && !names.Contains(species->AtlasName)) {
+            names.push_back(species->AtlasName);
+            UILogicToolMgr::Instance().GetAtlas(species->AtlasName);
+        }
+    }
+}
+
 Handle<Node> PetTool::CreatePetObjectSkin(std::uint32_t petCfgId, ePetSexType sexType, bool isShiny) {
     const Ref<PetConfig> species = PetConfigMgr::Instance().GetConfig(petCfgId);
     const Ref<Prefab> prefab =
