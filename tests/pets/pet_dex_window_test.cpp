@@ -11,6 +11,7 @@
 #include "pets/dex/pet_dex_config_mgr.h"
 #include "pets/dex/pet_dex_info_ui.h"
 #include "pets/dex/pet_dex_mgr.h"
+#include "pets/info/pet_new_ui.h"
 #include "pets/tables/pet_config.h"
 #include "protocol/pets/dex.pb.h"
 #include "support/game/window_test.h"
@@ -117,6 +118,13 @@ TEST_F(PetDexWindow, TheFirstRecordsReadyTheModelOfTheFirstSpeciesForTheDexToSho
     const Handle<Node> model = test::Target(first->ResourceName).Find();
     ASSERT_TRUE(model) << "in the opening itself";
     EXPECT_TRUE(model->ActiveInHierarchy());
+}
+
+// The game loads the pet window on its way into the world; the dex's list, opened from it, shows the same
+// icons.
+TEST_F(PetDexWindow, ThePetWindowsLayoutReadsTheAtlasOfThePetsIcons) {
+    ASSERT_TRUE(PetNewUI::Instance().CheckLoadResource());
+    EXPECT_TRUE(Assets::OpenBundle("dependent/ui/atlas/petatlas")->HoldsDecoded());
 }
 
 TEST_F(PetDexWindow, TheListShowsTheSpeciesTappedAndTheSearchFindsAName) {
