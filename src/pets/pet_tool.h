@@ -108,9 +108,15 @@ public:
     static void SetAttrSprite(Handle<Sprite> sprite, int type);
     static void SetAttrLabel(Handle<Label> label, int type);
     static void SetPetDexIcon(Handle<Sprite> sprite, const Ref<PetConfig>& species);
+    /// Reads the atlases of the species' icons, which are then kept for every view that shows one.
+    static void LoadPetIconAtlases();
 
     /// A new copy of the species' model, or empty. Both sexes look the same.
     static Handle<Node> CreatePetObjectSkin(std::uint32_t petCfgId, ePetSexType sex, bool isShiny);
+
+    /// Readies the species' model for a view that will make it: its file is parsed on a worker, and then
+    /// decoded and kept as a view that made it and let it go keeps it. Nothing for a species without a row.
+    static void ReadyPetObjectSkin(std::uint32_t petCfgId, bool isShiny);
 
     /// Asked for where a pet first appears; it plays nothing.
     static void PlayPetCry(std::uint32_t /*petCfgId*/) {}

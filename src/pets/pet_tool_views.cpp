@@ -2,10 +2,12 @@
 #include "assets/local_asset_mgr.h"
 #include "config/msg_cfg_tool.h"
 #include "core/edition.h"
+#include "engine/base/task.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
 #include "engine/gui/sprite.h"
+#include "engine/io/asset_ahead.h"
 #include "engine/scene/prefab.h"
 #include "pets/pet_mgr.h"
 #include "pets/pet_tool.h"
@@ -32,6 +34,22 @@ constexpr std::array kFullRankSprites = {"XXXG_putong", "XXXG_gaoji",     "XXXG_
 /// In the order of `eSkillEffectPos`.
 constexpr std::array kAnchors = {"Origin", "Top",   "Center", "Foot",   "Tail",
                                  "Eye",    "Mouse", "Hit",    "Camera", "Mega"};
+
+std::string PetModelBundle(std::string_view resourceName) {
+    return Format("model/sprite/{0}", resourceName);
+}
+
+// Asked again after each wait: a scene change forgets what was under way.
+Task ReadySkin(std::string resourceName, bool isShiny) {
+    const auto load = [&] {
+        LocalAssetMgr::Instance().LoadPet(resourceName, isShiny, ePetSexType::ePST_Male);
+    };
+    for (AssetAhead::Waiting waiting = AssetAhead::Gather(load); !waiting.IsEmpty();
+         waiting = AssetAhead::Gather(load)) {
+        co_await Until([waiting] { return waiting.IsReady(); });
+    }
+    AssetBundleMgr::Instance().Unload(PetModelBundle(resourceName));
+}
 
 // The pet is read at the click, since icons can exchange theirs.
 void ReportClicks(PetIconWidget& icon, const Action<Ref<MSG::MsgPetInfo>>& onClick) {
@@ -94,6 +112,16 @@ void PetTool::SetPetDexIcon(Handle<Sprite> sprite, const Ref<PetConfig>& species
     }
 }
 
+void PetTool::LoadPetIconAtlases() {
+    List<std::string> names;
+    for (const Ref<PetConfig>& species : PetConfigMgr::Instance().config.Values()) {
+        if (!species->AtlasName.empty() && !names.Contains(species->AtlasName)) {
+            names.push_back(species->AtlasName);
+            UILogicToolMgr::Instance().GetAtlas(species->AtlasName);
+        }
+    }
+}
+
 Handle<Node> PetTool::CreatePetObjectSkin(std::uint32_t petCfgId, ePetSexType sexType, bool isShiny) {
     const Ref<PetConfig> species = PetConfigMgr::Instance().GetConfig(petCfgId);
     const Ref<Prefab> prefab =
@@ -102,8 +130,15 @@ Handle<Node> PetTool::CreatePetObjectSkin(std::uint32_t petCfgId, ePetSexType se
         return nullptr;
     }
     const Handle<Node> model = prefab->Instantiate();
-    AssetBundleMgr::Instance().Unload(Format("model/sprite/{0}", species->ResourceName));
+    AssetBundleMgr::Instance().Unload(PetModelBundle(species->ResourceName));
     return model;
+}
+
+void PetTool::ReadyPetObjectSkin(std::uint32_t petCfgId, bool isShiny) {
+    if (const Ref<PetConfig> species =
+            PetConfigMgr::Instance().GetConfig(static_cast<int>(petCfgId), false)) {
+        StartTask(ReadySkin(species->ResourceName, isShiny));
+    }
 }
 
 Handle<Node> PetTool::GetPetEffectPosGO(Handle<Node> model, eSkillEffectPos pos) {

@@ -1,12 +1,17 @@
 #include <initializer_list>
 #include <utility>
 
+#include "assets/asset_bundle_mgr.h"
 #include "config/msg_cfg_tool.h"
 #include "engine/base/format.h"
+#include "engine/base/workers.h"
+#include "engine/io/asset_bundle.h"
+#include "engine/scene/node.h"
 #include "pets/dex/pet_all_dex_info_ui.h"
 #include "pets/dex/pet_dex_config_mgr.h"
 #include "pets/dex/pet_dex_info_ui.h"
 #include "pets/dex/pet_dex_mgr.h"
+#include "pets/info/pet_new_ui.h"
 #include "pets/tables/pet_config.h"
 #include "protocol/pets/dex.pb.h"
 #include "support/game/window_test.h"
@@ -98,6 +103,28 @@ TEST_F(PetDexWindow, ShowsWhatThePlayerHasSeenOfASpecies) {
     EXPECT_FALSE(IsShown("ButtonContainer/PetInfoButton"));
     EXPECT_FALSE(IsShown("ButtonContainer/AreaButton"));
     ShotAtEveryShape("pet_dex_met");
+}
+
+// Its parsing on a worker, and its decoding a frame after, leave the model as a view that made it would.
+TEST_F(PetDexWindow, TheFirstRecordsReadyTheModelOfTheFirstSpeciesForTheDexToShowAtOnce) {
+    const Ref<PetConfig> first = PetDexConfigMgr::Instance().PetDexOrderList().front();
+    const std::string bundle = ToLower(Format("model/sprite/{0}", first->ResourceName));
+    ASSERT_TRUE(RunUntil([] { return !Workers::IsAnyPending(); }));
+    Step(2);
+    EXPECT_TRUE(Assets::OpenBundle(bundle)->HoldsDecoded()) << "decoded before the dex asks for it";
+    AssetBundleMgr::Instance().Unload(bundle);
+
+    window.ShowUI(first, false);
+    const Handle<Node> model = test::Target(first->ResourceName).Find();
+    ASSERT_TRUE(model) << "in the opening itself";
+    EXPECT_TRUE(model->ActiveInHierarchy());
+}
+
+// The game loads the pet window on its way into the world; the dex's list, opened from it, shows the same
+// icons.
+TEST_F(PetDexWindow, ThePetWindowsLayoutReadsTheAtlasOfThePetsIcons) {
+    ASSERT_TRUE(PetNewUI::Instance().CheckLoadResource());
+    EXPECT_TRUE(Assets::OpenBundle("dependent/ui/atlas/petatlas")->HoldsDecoded());
 }
 
 TEST_F(PetDexWindow, TheListShowsTheSpeciesTappedAndTheSearchFindsAName) {

@@ -1,5 +1,6 @@
 #include "engine/io/asset_ahead.h"
 
+#include <atomic>
 #include <map>
 #include <string>
 
@@ -10,8 +11,12 @@ namespace wm {
 
 namespace {
 
-// What the worker hands over.
+// What the worker hands over. A decoder that comes for it while the worker is at it waits rather than
+// begin the same work again; one that comes first takes the work back.
 struct Outcome {
+    enum class Stage : int { Waiting, Begun, Ended, TakenBack };
+
+    std::atomic<Stage> stage = Stage::Waiting;
     std::shared_ptr<void> result;
     std::exception_ptr error;
 };
@@ -60,11 +65,17 @@ std::shared_ptr<AssetAhead::Entry> StartPreparing(const std::shared_ptr<const vo
     // outlives a cancel. The workers let go of what a job holds on the main thread.
     JobHandle job = Workers::Run(
         [outcome, copy = std::make_shared<const AssetFile>(file), prepare] {
+            Outcome::Stage waiting = Outcome::Stage::Waiting;
+            if (!outcome->stage.compare_exchange_strong(waiting, Outcome::Stage::Begun)) {
+                return;
+            }
             try {
                 outcome->result = prepare(*copy);
             } catch (...) {
                 outcome->error = std::current_exception();
             }
+            outcome->stage = Outcome::Stage::Ended;
+            outcome->stage.notify_all();
         },
         [] {});
     return std::make_shared<AssetAhead::Entry>(file, bundle, std::move(job), outcome);
@@ -132,8 +143,12 @@ std::shared_ptr<void> AssetAhead::Take(const AssetFile& file) {
         return nullptr;
     }
     if (!entry->job.IsDone()) {
-        entry->job.Cancel();
-        return nullptr;
+        Outcome::Stage waiting = Outcome::Stage::Waiting;
+        if (entry->outcome->stage.compare_exchange_strong(waiting, Outcome::Stage::TakenBack)) {
+            entry->job.Cancel();
+            return nullptr;
+        }
+        entry->outcome->stage.wait(Outcome::Stage::Begun);
     }
     if (entry->outcome->error) {
         std::rethrow_exception(entry->outcome->error);

@@ -43,8 +43,9 @@ private:
 /// `build` ran to its end.
 Waiting Gather(const std::function<void()>& build);
 
-/// For the asset's decoder, on the main thread: what a worker prepared for the file, once. Empty when
-/// nothing was, or it is not done (the decoder then does the work itself). Throws what the preparing threw.
+/// For the asset's decoder, on the main thread: what a worker prepared for the file, once, also before the
+/// frame that hands it over; a worker that has begun is waited for. Empty when nothing was, or no worker has
+/// begun (the decoder then does the work itself). Throws what the preparing threw.
 std::shared_ptr<void> Take(const AssetFile& file);
 
 /// For `AssetBundle`: in a `Gather`, starts the file's preparing, and tells whether the load must wait.

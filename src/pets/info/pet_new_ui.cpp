@@ -17,6 +17,7 @@
 #include "pets/info/pet_rune_info_module.h"
 #include "pets/info/pet_tab_container.h"
 #include "pets/pet_mgr.h"
+#include "pets/pet_tool.h"
 #include "pets/rules/pet_logic_tool.h"
 #include "pets/stats/pet_extra_value_mgr.h"
 #include "pets/storage/pet_computer_container.h"
@@ -162,6 +163,9 @@ void PetNewUI::OnInitUICtrl() {
     computerContainer = MakeRef<PetComputerContainer>(BindNode("ComputerPanel/PetContainer"),
                                                       Action<>{this, &PetNewUI::OnComputerClosed});
     petDexButton = OnClick("PetDexButton", [this] { OpenDex(); })->GetNode();
+    // Its team's and storage's icons, and the dex's that it leads to: read as the game loads the window on
+    // its way into the world, not at a first open.
+    PetTool::LoadPetIconAtlases();
     // For the red points, which follow the team and the bag while the window is closed too.
     PetMgr::Instance().OnTeamPetInfoSyncAction.Add(this, &PetNewUI::OnTeamPetInfoSyncAction);
     ItemMgr::Instance().OnItemSyncAction.Add(this, &PetNewUI::UpdateRedSprite);
