@@ -3,6 +3,7 @@
 #include "bench/world/heap_shares.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <array>
@@ -12,7 +13,6 @@
 #include <unordered_map>
 
 extern "C" {
-void* __libc_malloc(std::size_t size);
 void __libc_free(void* memory);
 }
 
@@ -21,7 +21,59 @@ namespace {
 
 constexpr int kSides = 3;
 
-/// Allocates behind the counting functions, so that keeping the table is not itself counted.
+/// Takes the table's memory straight from the system, outside the heap that it weighs: its buckets double as
+/// the other sides' blocks peak and never shrink, which the heap's figures would read as the game's growth.
+/// Nodes, all of one size, are carved from slabs and kept on a free list. Only called under the shares' lock.
+class OutsideTheHeap {
+public:
+    static void* Take(std::size_t bytes) {
+        if (bytes > kNodeBytes) {
+            return Map(bytes);
+        }
+        if (!freeNodes) {
+            Carve();
+        }
+        FreeNode* node = freeNodes;
+        freeNodes = node->next;
+        return node;
+    }
+
+    static void Give(void* memory, std::size_t bytes) {
+        if (bytes > kNodeBytes) {
+            munmap(memory, bytes);
+            return;
+        }
+        auto* node = static_cast<FreeNode*>(memory);
+        node->next = freeNodes;
+        freeNodes = node;
+    }
+
+private:
+    struct FreeNode {
+        FreeNode* next;
+    };
+
+    static constexpr std::size_t kNodeBytes = 64;
+    static constexpr std::size_t kSlabBytes = 1 << 20;
+
+    static void* Map(std::size_t bytes) {
+        void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED) {
+            throw std::bad_alloc();
+        }
+        return memory;
+    }
+
+    static void Carve() {
+        auto* slab = static_cast<std::byte*>(Map(kSlabBytes));
+        for (std::size_t offset = 0; offset + kNodeBytes <= kSlabBytes; offset += kNodeBytes) {
+            Give(slab + offset, kNodeBytes);
+        }
+    }
+
+    static constinit inline FreeNode* freeNodes = nullptr;
+};
+
 template <class T>
 struct BehindTheCount {
     using value_type = T;
@@ -29,14 +81,8 @@ struct BehindTheCount {
     template <class U>
     explicit BehindTheCount(const BehindTheCount<U>& /*other*/) {}
 
-    T* allocate(std::size_t count) {
-        void* memory = __libc_malloc(count * sizeof(T));
-        if (!memory) {
-            throw std::bad_alloc();
-        }
-        return static_cast<T*>(memory);
-    }
-    void deallocate(T* memory, std::size_t /*count*/) { __libc_free(memory); }
+    T* allocate(std::size_t count) { return static_cast<T*>(OutsideTheHeap::Take(count * sizeof(T))); }
+    void deallocate(T* memory, std::size_t count) { OutsideTheHeap::Give(memory, count * sizeof(T)); }
     friend bool operator==(const BehindTheCount& /*one*/, const BehindTheCount& /*other*/) { return true; }
 };
 

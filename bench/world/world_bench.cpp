@@ -1,5 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <functional>
+#include <string_view>
+
+#include "battle/fight_enums.h"
 #include "bench/support/allocations.h"
 #include "bench/support/drawing.h"
 #include "bench/support/growth.h"
@@ -50,6 +54,9 @@ constexpr int kSettlingSceneChanges = 30;
 constexpr int kTowerLayers = 50;
 constexpr int kWarmUpTowerLayers = 5;
 constexpr std::uint32_t kFirstTowerLayer = 101;
+constexpr char kTowerNext[] = "RuneTowerNpcTalkUI/NextButton";
+/// Long enough for a keeper's line to be read before the next tap.
+constexpr float kLineSeconds = 0.3F;
 constexpr auto kTeam = ePetContainerType::ePCT_TeamContainer;
 constexpr int kPlots = 30;
 constexpr int kPlotsInARow = 6;
@@ -164,16 +171,21 @@ public:
         Server().Wire().Clear();
     }
 
-    /// Each visit: into the tower's scene, the keeper placed and speaking, then the series given up and the
-    /// way back to the village.
+    /// Each visit, as a player makes it: into the tower's scene, the keeper's word read, the battle lost, its
+    /// word after the fight read, and the way back to the village. A loss ends the series, and gives nothing
+    /// that would grow the role from visit to visit; nothing in the tower gives a series up before a keeper
+    /// is beaten.
     void VisitTowerLayers(int count) {
         for (int visit = 0; visit < count; ++visit) {
             RuneTowerFightMgr::Instance().EnterFightReq(kFirstTowerLayer, {{PetContainerPos(kTeam, 1), 0}});
             WaitUntil("the keeper",
                       [] { return RuneTowerSceneMgr::Instance().GetRuneTowerNpcObject() != nullptr; });
-            RunFor(kStaySeconds);
-            RuneTowerFightMgr::Instance().ContinueFight(true);
-            WaitUntil("the village", [] {
+            ReadTowerLines("the battle",
+                           [] { return StageMgr::Instance().IsInGameStage(eGameStage::eGS_Fight); });
+            WaitFor("FightUI/SkillContainer/Skill2");
+            Gm(Format("endfight {0}", static_cast<int>(ePlayerFightResult::ePFR_Lose)));
+            TapThroughBattleResult();
+            ReadTowerLines("the village", [] {
                 return WalkMgr::Instance().IsInSceneId(kVillage) &&
                        StageMgr::Instance().IsMainSceneAndNoInSwitching();
             });
@@ -211,6 +223,20 @@ public:
 
 private:
     List<Frame> walks;
+
+    /// Taps through a tower keeper's lines, as they come, until `until` holds.
+    void ReadTowerLines(std::string_view what, const std::function<bool()>& until) {
+        WaitUntil(what, [this, &until] {
+            if (until()) {
+                return true;
+            }
+            if (!TapAwayTip() && CanTap(kTowerNext)) {
+                Tap(kTowerNext);
+                RunFor(kLineSeconds);
+            }
+            return false;
+        });
+    }
 
     void TestBody() override {}
 };

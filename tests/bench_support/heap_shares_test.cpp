@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 namespace wm {
 namespace {
@@ -57,6 +60,29 @@ TEST(HeapShares, KeepEachBlockWithTheSideThatMadeIt) {
     std::free(clients);
     EXPECT_NEAR(Held(AllocatingSide::Client), client, kSlack);
     EXPECT_NEAR(Held(AllocatingSide::DriverCall), driver, kSlack);
+}
+
+double HeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+// The table that tells the sides apart grows with the most blocks that the other sides held at once, and
+// never shrinks: held in the heap, it read as growth in every benchmark that measures what a heap kept.
+TEST(HeapShares, KeepTheirOwnTableOutOfTheHeap) {
+    constexpr int kBlocks = 200000;
+    constexpr double kHeapSlack = 0.25;
+    const double heap = HeapMegabytes();
+    std::thread([] {
+        std::vector<void*> blocks(kBlocks);
+        for (void*& block : blocks) {
+            block = std::malloc(sizeof(void*));
+        }
+        for (void* block : blocks) {
+            std::free(block);
+        }
+    }).join();
+    EXPECT_NEAR(HeapMegabytes(), heap, kHeapSlack);
 }
 
 }  // namespace
