@@ -93,6 +93,7 @@ protected:
     void Fill(Geometry& quads) const override;
     Vec2 NaturalSize() const override { return PrintedSize(); }
     void Prepare() const override { Layout(); }
+    std::optional<Vec2> FillReach() const override;
 
 private:
     template <class T>

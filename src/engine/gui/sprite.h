@@ -38,6 +38,7 @@ public:
 
 protected:
     void Fill(Geometry& quads) const override;
+    std::optional<Vec2> FillReach() const override { return Vec2(0); }
 
 private:
     Color topColor;

@@ -81,6 +81,10 @@ protected:
 
     virtual Vec2 NaturalSize() const { return {}; }
 
+    /// How far beyond its rectangle what `Fill` adds may reach, when that is known without filling: a
+    /// widget wholly outside its clip is then neither prepared nor filled until it comes in.
+    virtual std::optional<Vec2> FillReach() const { return std::nullopt; }
+
     /// Has `Fill` called again before the next picture.
     void MarkChanged() const { changed = true; }
 

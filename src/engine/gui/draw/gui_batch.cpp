@@ -8,7 +8,6 @@
 #include <limits>
 
 #include "engine/gui/draw/opaque_centre.h"
-#include "engine/gui/sprite.h"
 #include "engine/gui/ui_root.h"
 #include "engine/gui/widget.h"
 #include "engine/render/renderer.h"
@@ -66,10 +65,14 @@ void GuiBatch::Update(const GuiOrder& order, Slots slots) {
 
 bool GuiBatch::Refresh(Item& item, Widget& widget, float alpha, const Rect& clip) {
     item.widget = &widget;
-    // A plain sprite's quads lie within its rectangle, so one wholly outside the clip, as most rows of a long
-    // list are, is filled again only once it comes in.
-    if (widget.changed && &widget.Type() == &kComponentType<Sprite> && !Overlap(widget.WorldRect(), clip)) {
-        return std::exchange(item.alpha, 0.0F) != 0;
+    // One whose quads would lie wholly outside the clip, as most rows of a long list do, is neither prepared
+    // nor filled until it comes in, and then as it stands.
+    if (const std::optional<Vec2> reach = widget.FillReach()) {
+        const Rect local = widget.LocalRect();
+        if (!Overlap(TransformRect(widget.node->LocalToWorld(), {local.min - *reach, local.max + *reach}),
+                     clip)) {
+            return std::exchange(item.alpha, 0.0F) != 0;
+        }
     }
     Guard("Drawing a widget", [&] { widget.RefreshGeometry(); });
     bool changed = std::exchange(item.geometryVersion, widget.geometryVersion) != widget.geometryVersion;
