@@ -150,6 +150,12 @@ std::optional<Vec2> Label::FillReach() const {
     return Vec2(largest * kMostFontSizesBeyond) + glm::abs(shadow) + glm::abs(spacing);
 }
 
+// A side that follows the text changes with it, which is seen only when the text is asked for.
+bool Label::KeepsItsRect() const {
+    const Vec2 room = Room();
+    return room.x >= 0 && room.y >= 0;
+}
+
 Vec2 Label::Size() const {
     const Vec2 room = Room();
     return {room.x < 0 ? PrintedSize().x : room.x, room.y < 0 ? PrintedSize().y : room.y};

@@ -18,6 +18,8 @@
 namespace wm::test {
 namespace {
 
+constexpr const char* kLongText = "A text long enough to reach back into the view";
+
 struct Probe {
     Vec2 point;
     const char* color;
@@ -26,6 +28,15 @@ struct Probe {
 class GuiDrawing : public GuiTest {
 protected:
     GuiDrawing() { Atlas::SetDefault(TestAtlas()); }
+
+    /// Those with any red in them.
+    static int LitPixels(const Image& picture) {
+        int lit = 0;
+        for (std::size_t at = 0; at < picture.pixels.size(); at += Image::kChannels) {
+            lit += picture.pixels[at] > 0 ? 1 : 0;
+        }
+        return lit;
+    }
 
     void ExpectColors(const std::vector<Probe>& probes) {
         const Image picture = Capture();
@@ -435,6 +446,38 @@ TEST_F(GuiDrawing, RowsOutsideTheClipShowWhenScrolledInAsRowsBuiltInView) {
     EXPECT_TRUE(Capture().pixels == builtInView.pixels);
 }
 
+// A widget found outside its clip is looked at again after any change that can bring it in.
+TEST_F(GuiDrawing, AWidgetOutsideItsClipComesInWithEveryChangeThatBringsIt) {
+    const std::vector<std::pair<const char*, std::function<void(GuiDrawing&)>>> cases{
+        {"the clip moves", [](GuiDrawing& test) { test.Get<Panel>("View")->SetClipOffset({400, 0}); }},
+        {"its parent moves", [](GuiDrawing& test) { test.Find("Content")->SetLocalPosition({-400, 0, 0}); }},
+        {"it grows", [](GuiDrawing& test) { test.Get<Widget>("Content/Box")->SetSize({300, 100}); }},
+        {"its pivot turns",
+         [](GuiDrawing& test) { test.Get<Widget>("Content/Box")->SetPivot(Pivot::Right); }},
+        {"its text grows", [](GuiDrawing& test) { test.Get<Label>("Content/Free")->SetText(kLongText); }},
+        {"its text takes its own size",
+         [](GuiDrawing& test) {
+             const Handle<Label> sized = test.Get<Label>("Content/Sized");
+             sized->SetText(kLongText);
+             sized->SetOverflow(Overflow::ResizeFreely);
+         }},
+    };
+    for (const auto& [change, apply] : cases) {
+        SCOPED_TRACE(change);
+        const Handle<Node> layout = Build(R"(<Panel name="View" clipping="Hard" size="400 200">
+            <Node name="Content">
+                <ColorRect name="Box" at="280 0" size="100 100"/>
+                <Label name="Free" text="a" overflow="ResizeFreely" pivot="Right" at="700 50"/>
+                <Label name="Sized" text="a" pivot="Right" at="700 -50" size="40 40"/>
+            </Node>
+        </Panel>)");
+        EXPECT_EQ(LitPixels(Capture()), 0);
+        apply(*this);
+        EXPECT_GT(LitPixels(Capture()), 0);
+        layout->DestroyNow();
+    }
+}
+
 // What a label draws may reach beyond its rectangle: from just outside the clip, that part still shows.
 TEST_F(GuiDrawing, ALabelJustOutsideItsClipShowsWhatReachesIn) {
     const std::vector<const char*> cases{
@@ -446,12 +489,7 @@ TEST_F(GuiDrawing, ALabelJustOutsideItsClipShowsWhatReachesIn) {
         SCOPED_TRACE(attributes);
         const Handle<Node> layout = Build(
             Format(R"(<Panel clipping="Hard" size="400 200"><Label text="Wg" {0}/></Panel>)", attributes));
-        const Image picture = Capture();
-        int lit = 0;
-        for (std::size_t at = 0; at < picture.pixels.size(); at += Image::kChannels) {
-            lit += picture.pixels[at] > 0 ? 1 : 0;
-        }
-        EXPECT_GT(lit, 0);
+        EXPECT_GT(LitPixels(Capture()), 0);
         layout->DestroyNow();
     }
 }
