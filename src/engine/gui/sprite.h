@@ -26,6 +26,9 @@ protected:
     std::optional<Picture> GetPicture() const override;
     const Texture* TextureOfPicture() const override;
 
+    /// Its picture's size, which it follows where no size was set, changes only with its atlas or name.
+    bool KeepsItsRect() const override { return true; }
+
 private:
     Ref<Atlas> atlas;
     std::string spriteName;

@@ -454,6 +454,8 @@ TEST_F(GuiDrawing, AWidgetOutsideItsClipComesInWithEveryChangeThatBringsIt) {
         {"it grows", [](GuiDrawing& test) { test.Get<Widget>("Content/Box")->SetSize({300, 100}); }},
         {"its pivot turns",
          [](GuiDrawing& test) { test.Get<Widget>("Content/Box")->SetPivot(Pivot::Right); }},
+        {"its picture grows",
+         [](GuiDrawing& test) { test.Get<Sprite>("Content/Auto")->SetSpriteName("quarters"); }},
         {"its text grows", [](GuiDrawing& test) { test.Get<Label>("Content/Free")->SetText(kLongText); }},
         {"its text takes its own size",
          [](GuiDrawing& test) {
@@ -467,6 +469,7 @@ TEST_F(GuiDrawing, AWidgetOutsideItsClipComesInWithEveryChangeThatBringsIt) {
         const Handle<Node> layout = Build(R"(<Panel name="View" clipping="Hard" size="400 200">
             <Node name="Content">
                 <ColorRect name="Box" at="280 0" size="100 100"/>
+                <Sprite name="Auto" sprite="white" pivot="Right" at="220 80"/>
                 <Label name="Free" text="a" overflow="ResizeFreely" pivot="Right" at="700 50"/>
                 <Label name="Sized" text="a" pivot="Right" at="700 -50" size="40 40"/>
             </Node>
