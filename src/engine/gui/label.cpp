@@ -22,6 +22,10 @@ constexpr float kUnderlineDrop = 0.1F;
 constexpr float kUnderlineThickness = 0.06F;
 constexpr float kItalicSlant = 0.2F;
 
+// Text that does not fit still shows one line, and a line one cluster, where the box puts them; glyphs reach
+// beyond their advance and their line, and lean when italic. All that stays within this many font sizes.
+constexpr float kMostFontSizesBeyond = 4;
+
 // Dark text stands on paper, where markup as light as a common pet's white name cannot be read: there such
 // markup keeps its hue at a readable brightness.
 constexpr float kDarkText = 0.5F;
@@ -139,6 +143,17 @@ const TextLayout& Label::Layout() const {
     laidOutText = source;
     MarkChanged();
     return *layout;
+}
+
+std::optional<Vec2> Label::FillReach() const {
+    const auto largest = static_cast<float>(std::clamp(fontSize, 1, kLargestFontSize));
+    return Vec2(largest * kMostFontSizesBeyond) + glm::abs(shadow) + glm::abs(spacing);
+}
+
+// A side that follows the text changes with it, which is seen only when the text is asked for.
+bool Label::KeepsItsRect() const {
+    const Vec2 room = Room();
+    return room.x >= 0 && room.y >= 0;
 }
 
 Vec2 Label::Size() const {

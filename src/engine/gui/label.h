@@ -93,6 +93,8 @@ protected:
     void Fill(Geometry& quads) const override;
     Vec2 NaturalSize() const override { return PrintedSize(); }
     void Prepare() const override { Layout(); }
+    std::optional<Vec2> FillReach() const override;
+    bool KeepsItsRect() const override;
 
 private:
     template <class T>
@@ -101,6 +103,7 @@ private:
             member = std::move(value);
             laidOut = false;
             styleChanged = true;
+            MarkChanged();
         }
     }
 

@@ -58,6 +58,7 @@ protected:
 
     void Fill(Geometry& quads) const override;
     Vec2 NaturalSize() const override;
+    std::optional<Vec2> FillReach() const override { return Vec2(0); }
 
     template <class T>
     void Change(T& member, T value) {

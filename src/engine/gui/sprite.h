@@ -26,6 +26,9 @@ protected:
     std::optional<Picture> GetPicture() const override;
     const Texture* TextureOfPicture() const override;
 
+    /// Its picture's size, which it follows where no size was set, changes only with its atlas or name.
+    bool KeepsItsRect() const override { return true; }
+
 private:
     Ref<Atlas> atlas;
     std::string spriteName;
@@ -38,6 +41,7 @@ public:
 
 protected:
     void Fill(Geometry& quads) const override;
+    std::optional<Vec2> FillReach() const override { return Vec2(0); }
 
 private:
     Color topColor;

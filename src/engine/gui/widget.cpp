@@ -82,11 +82,15 @@ void Widget::SetNaturalSize() {
 }
 
 void Widget::Resize(Vec2 value) {
-    changed |= std::exchange(size, value) != value;
+    if (std::exchange(size, value) != value) {
+        MarkChanged();
+    }
 }
 
 void Widget::SetPivot(Pivot value) {
-    changed |= std::exchange(pivot, value) != value;
+    if (std::exchange(pivot, value) != value) {
+        MarkChanged();
+    }
 }
 
 void Widget::SetDepth(int value) {

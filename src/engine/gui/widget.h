@@ -81,8 +81,19 @@ protected:
 
     virtual Vec2 NaturalSize() const { return {}; }
 
+    /// How far beyond its rectangle what `Fill` adds may reach, when that is known without filling: a
+    /// widget wholly outside its clip is then neither prepared nor filled until it comes in.
+    virtual std::optional<Vec2> FillReach() const { return std::nullopt; }
+
     /// Has `Fill` called again before the next picture.
-    void MarkChanged() const { changed = true; }
+    void MarkChanged() const {
+        changed = true;
+        ++marks;
+    }
+
+    /// Whether the rectangle changes only where the widget is marked changed, and so a widget found wholly
+    /// outside its clip stays there until it is marked, moved or the clip changes.
+    virtual bool KeepsItsRect() const { return size.x >= 0 && size.y >= 0; }
 
     /// Once a frame while the widget is shown, before it is asked whether it has changed.
     virtual void Prepare() const {}
@@ -107,6 +118,8 @@ private:
     Color color;
 
     mutable bool changed = true;
+    /// Counts the marks, which a look that found the widget outside its clip keeps.
+    mutable std::uint32_t marks = 0;
     Geometry geometry;
     Rect geometryBounds;
 

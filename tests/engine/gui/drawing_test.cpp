@@ -3,6 +3,7 @@
 #include "engine/gui/custom_widget.h"
 #include "engine/gui/draw/gui_shader.h"
 #include "engine/gui/font.h"
+#include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "engine/gui/texture_widget.h"
 #include "engine/gui/ui_root.h"
@@ -17,6 +18,8 @@
 namespace wm::test {
 namespace {
 
+constexpr const char* kLongText = "A text long enough to reach back into the view";
+
 struct Probe {
     Vec2 point;
     const char* color;
@@ -25,6 +28,15 @@ struct Probe {
 class GuiDrawing : public GuiTest {
 protected:
     GuiDrawing() { Atlas::SetDefault(TestAtlas()); }
+
+    /// Those with any red in them.
+    static int LitPixels(const Image& picture) {
+        int lit = 0;
+        for (std::size_t at = 0; at < picture.pixels.size(); at += Image::kChannels) {
+            lit += picture.pixels[at] > 0 ? 1 : 0;
+        }
+        return lit;
+    }
 
     void ExpectColors(const std::vector<Probe>& probes) {
         const Image picture = Capture();
@@ -368,6 +380,121 @@ TEST_F(GuiDrawing, ASpriteChangedOutsideItsClipShowsTheChangeWhenItComesIn) {
     ExpectColors({{{0, 0}, "000000"}, {{400, 0}, "000000"}});
     row->GetNode()->SetLocalPosition({0, 0, 0});
     ExpectColors({{{0, 0}, "00FF00"}, {{70, 0}, "00FF00"}, {{90, 0}, "000000"}});
+}
+
+class CountedLabel : public Label {
+public:
+    int Prepared() const { return prepared; }
+    int Filled() const { return filled; }
+
+protected:
+    void Prepare() const override {
+        ++prepared;
+        Label::Prepare();
+    }
+    void Fill(Geometry& quads) const override {
+        ++filled;
+        Label::Fill(quads);
+    }
+
+private:
+    mutable int prepared = 0;
+    mutable int filled = 0;
+};
+
+// Ten rows in a view of two. Those outside are neither laid out nor filled, and once scrolled in, changed
+// while away or not, they show as rows built in view do.
+TEST_F(GuiDrawing, RowsOutsideTheClipShowWhenScrolledInAsRowsBuiltInView) {
+    const auto build = [this](float contentY, const char* firstText) {
+        std::string rows;
+        for (int row = 0; row < 10; ++row) {
+            rows += Format(R"(<Node name="Row{0}" at="0 {1}">
+                <ColorRect size="380 80" color="503020"/>
+                <Sprite name="Icon" sprite="quarters" at="150 0" size="60 60"/>
+                <Label name="Text" text="Row {0}" fontSize="30" size="240 40" shadow="2 -2"/>
+            </Node>)",
+                           row, 50 - (100 * row));
+        }
+        const Handle<Node> layout = Build(Format(
+            R"(<Panel clipping="Hard" size="400 200"><Node name="Content" at="0 {0}">{1}</Node></Panel>)",
+            contentY, rows));
+        const Handle<CountedLabel> counted = Find("Row1")->Add<CountedLabel>();
+        counted->SetSize({100, 30});
+        counted->SetText("counted");
+        Get<Label>("Row0/Text")->SetText(firstText);
+        return std::pair(layout, counted);
+    };
+    const auto [inView, inViewCounted] = build(0, "Changed");
+    const Image builtInView = Capture();
+    inView->DestroyNow();
+
+    const auto [away, counted] = build(-1000, "Row 0");
+    Step();
+    EXPECT_EQ(counted->Prepared(), 0);
+    EXPECT_EQ(counted->Filled(), 0);
+    Get<Label>("Row0/Text")->SetText("Changed");
+    Get<Sprite>("Row0/Icon")->SetColor(*Color::FromHex("FFFFFF"));
+    Step();
+    EXPECT_EQ(counted->Filled(), 0);
+    Find("Content")->SetLocalPosition({0, 0, 0});
+    EXPECT_TRUE(Capture().pixels == builtInView.pixels);
+    EXPECT_EQ(counted->Filled(), 1);
+
+    Find("Content")->SetLocalPosition({0, 1000, 0});
+    Step();
+    Find("Content")->SetLocalPosition({0, 0, 0});
+    EXPECT_TRUE(Capture().pixels == builtInView.pixels);
+}
+
+// A widget found outside its clip is looked at again after any change that can bring it in.
+TEST_F(GuiDrawing, AWidgetOutsideItsClipComesInWithEveryChangeThatBringsIt) {
+    const std::vector<std::pair<const char*, std::function<void(GuiDrawing&)>>> cases{
+        {"the clip moves", [](GuiDrawing& test) { test.Get<Panel>("View")->SetClipOffset({400, 0}); }},
+        {"its parent moves", [](GuiDrawing& test) { test.Find("Content")->SetLocalPosition({-400, 0, 0}); }},
+        {"it grows", [](GuiDrawing& test) { test.Get<Widget>("Content/Box")->SetSize({300, 100}); }},
+        {"its pivot turns",
+         [](GuiDrawing& test) { test.Get<Widget>("Content/Box")->SetPivot(Pivot::Right); }},
+        {"its picture grows",
+         [](GuiDrawing& test) { test.Get<Sprite>("Content/Auto")->SetSpriteName("quarters"); }},
+        {"its text grows", [](GuiDrawing& test) { test.Get<Label>("Content/Free")->SetText(kLongText); }},
+        {"its text takes its own size",
+         [](GuiDrawing& test) {
+             const Handle<Label> sized = test.Get<Label>("Content/Sized");
+             sized->SetText(kLongText);
+             sized->SetOverflow(Overflow::ResizeFreely);
+         }},
+    };
+    for (const auto& [change, apply] : cases) {
+        SCOPED_TRACE(change);
+        const Handle<Node> layout = Build(R"(<Panel name="View" clipping="Hard" size="400 200">
+            <Node name="Content">
+                <ColorRect name="Box" at="280 0" size="100 100"/>
+                <Sprite name="Auto" sprite="white" pivot="Right" at="220 80"/>
+                <Label name="Free" text="a" overflow="ResizeFreely" pivot="Right" at="700 50"/>
+                <Label name="Sized" text="a" pivot="Right" at="700 -50" size="40 40"/>
+            </Node>
+        </Panel>)");
+        EXPECT_EQ(LitPixels(Capture()), 0);
+        apply(*this);
+        EXPECT_GT(LitPixels(Capture()), 0);
+        layout->DestroyNow();
+    }
+}
+
+// What a label draws may reach beyond its rectangle: from just outside the clip, that part still shows.
+TEST_F(GuiDrawing, ALabelJustOutsideItsClipShowsWhatReachesIn) {
+    const std::vector<const char*> cases{
+        R"(at="0 110" size="300 10" fontSize="80" overflow="Clamp")",
+        R"(at="0 140" size="300 30" fontSize="20" shadow="0 -70" shadowColor="FFFFFF")",
+        R"(at="-215 0" size="10 60" fontSize="60" overflow="Clamp" pivot="Left")",
+    };
+    for (const char* attributes : cases) {
+        SCOPED_TRACE(attributes);
+        const Handle<Node> layout = Build(
+            Format(R"(<Panel clipping="Hard" size="400 200"><Label text="Wg" {0}/></Panel>)", attributes));
+        EXPECT_GT(LitPixels(Capture()), 0);
+        layout->DestroyNow();
+    }
 }
 
 TEST_F(GuiDrawing, ARenderTargetShowsWhatWasDrawnIntoIt) {

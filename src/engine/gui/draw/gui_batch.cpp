@@ -8,7 +8,6 @@
 #include <limits>
 
 #include "engine/gui/draw/opaque_centre.h"
-#include "engine/gui/sprite.h"
 #include "engine/gui/ui_root.h"
 #include "engine/gui/widget.h"
 #include "engine/render/renderer.h"
@@ -55,20 +54,31 @@ bool IsLarge(const std::array<Vec2, 4>& corners) {
 void GuiBatch::Update(const GuiOrder& order, Slots slots) {
     bool changed = items.size() != slots.size();
     items.resize(slots.size());
-    const Rect& clip = order.LayerOf(slots.front()).clip;
+    const Rect& layerClip = order.LayerOf(slots.front()).clip;
+    const bool sameClip = std::exchange(clip, layerClip) == layerClip;
     for (std::size_t index = 0; index < slots.size(); ++index) {
-        changed |= Refresh(items[index], *slots[index].element, order.AlphaOf(slots[index]), clip);
+        changed |= Refresh(items[index], order, slots[index], layerClip, sameClip);
     }
     if (changed) {
         Rebuild();
     }
 }
 
-bool GuiBatch::Refresh(Item& item, Widget& widget, float alpha, const Rect& clip) {
-    item.widget = &widget;
-    // A plain sprite's quads lie within its rectangle, so one wholly outside the clip, as most rows of a long
-    // list are, is filled again only once it comes in.
-    if (widget.changed && &widget.Type() == &kComponentType<Sprite> && !Overlap(widget.WorldRect(), clip)) {
+bool GuiBatch::Refresh(Item& item, const GuiOrder& order, const GuiSlot<Widget>& slot, const Rect& clip,
+                       bool sameClip) {
+    Widget& widget = *slot.element;
+    const bool same = std::exchange(item.widget, &widget) == &widget;
+    // One whose quads would lie wholly outside the clip, as most rows of a long list do, is neither prepared
+    // nor filled until it comes in, and then as it stands.
+    if (same && item.outside && sameClip && item.outsideMarks == widget.marks &&
+        item.outsideTransform == widget.node->TransformVersion()) {
+        return false;
+    }
+    item.outside = IsOutside(widget, clip);
+    if (item.outside) {
+        item.outside = widget.KeepsItsRect();
+        item.outsideMarks = widget.marks;
+        item.outsideTransform = widget.node->TransformVersion();
         return std::exchange(item.alpha, 0.0F) != 0;
     }
     Guard("Drawing a widget", [&] { widget.RefreshGeometry(); });
@@ -78,8 +88,19 @@ bool GuiBatch::Refresh(Item& item, Widget& widget, float alpha, const Rect& clip
     if (changed) {
         item.worldBounds = TransformRect(widget.node->LocalToWorld(), widget.geometryBounds);
     }
+    const float alpha = order.AlphaOf(slot);
     const float drawnAlpha = alpha >= Widget::kFaintestAlpha && Overlap(item.worldBounds, clip) ? alpha : 0;
     return std::exchange(item.alpha, drawnAlpha) != drawnAlpha || (changed && drawnAlpha > 0);
+}
+
+bool GuiBatch::IsOutside(const Widget& widget, const Rect& clip) {
+    const std::optional<Vec2> reach = widget.FillReach();
+    if (!reach) {
+        return false;
+    }
+    const Rect local = widget.LocalRect();
+    return !Overlap(TransformRect(widget.node->LocalToWorld(), {local.min - *reach, local.max + *reach}),
+                    clip);
 }
 
 void GuiBatch::Rebuild() {

@@ -31,6 +31,12 @@ private:
 
         /// Zero while it is not drawn.
         float alpha = 0;
+
+        /// Set when the widget was found wholly outside the clip, with its marks and transform then: it is
+        /// not looked at again until one of them or the clip changes.
+        bool outside = false;
+        std::uint32_t outsideMarks = 0;
+        std::uint32_t outsideTransform = 0;
     };
 
     /// The quads of one draw call. Its textures sit in place, so that a rebuild at rest allocates nothing.
@@ -51,7 +57,9 @@ private:
         std::optional<Rect> hidden;
     };
 
-    static bool Refresh(Item& item, Widget& widget, float alpha, const Rect& clip);
+    static bool Refresh(Item& item, const GuiOrder& order, const GuiSlot<Widget>& slot, const Rect& clip,
+                        bool sameClip);
+    static bool IsOutside(const Widget& widget, const Rect& clip);
     void Rebuild();
     void Add(const Quad& quad, const Mat4& transform, float alpha);
     std::uint8_t SlotFor(const Ref<Texture>& texture, bool isLarge);
@@ -62,6 +70,8 @@ private:
     void DrawAround(const Segment& segment, const GuiLayer& layer);
 
     std::vector<Item> items;
+    /// The clip of the last update.
+    Rect clip;
     std::vector<GuiVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Segment> segments;

@@ -55,7 +55,8 @@ const GuiOrder& GuiOrder::Current() {
     if (!std::exchange(order.valid, true) || moved) {
         order.Sort();
     }
-    order.UpdateAlphas();
+    // Alphas may have changed since the last time.
+    ++order.update;
     order.UpdateClips();
     return order;
 }
@@ -152,11 +153,14 @@ int GuiOrder::AddFader(const Fader& fader) {
     return static_cast<int>(faders.size()) - 1;
 }
 
-void GuiOrder::UpdateAlphas() {
-    for (Fader& fader : faders) {
+float GuiOrder::FaderAlpha(int index) const {
+    const Fader& fader = faders[index];
+    if (fader.update != update) {
         const float own = fader.panel ? fader.panel->Alpha() : fader.widget->Alpha();
-        fader.alpha = own * (fader.parent < 0 ? 1 : faders[fader.parent].alpha);
+        fader.alpha = own * (fader.parent < 0 ? 1 : FaderAlpha(fader.parent));
+        fader.update = update;
     }
+    return fader.alpha;
 }
 
 void GuiOrder::UpdateClips() {

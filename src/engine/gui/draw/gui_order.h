@@ -57,9 +57,11 @@ public:
         return layers[slot.layer];
     }
 
+    /// Worked out when first asked for after each bringing up to date: most rows of a long list lie outside
+    /// their clip, and nothing asks theirs.
     template <class T>
     float AlphaOf(const GuiSlot<T>& slot) const {
-        return faders[slot.fader].alpha;
+        return FaderAlpha(slot.fader);
     }
 
 private:
@@ -68,7 +70,9 @@ private:
         const Panel* panel;
         const Widget* widget;
         int parent;
-        float alpha = 1;
+        mutable float alpha = 1;
+        /// The update that `alpha` is of.
+        mutable std::uint32_t update = 0;
     };
 
     struct Member;
@@ -80,7 +84,7 @@ private:
     void Collect(const Node& node, const Panel& panel, int depth, int fader);
     int Sequence() const;
     int AddFader(const Fader& fader);
-    void UpdateAlphas();
+    float FaderAlpha(int index) const;
     void UpdateClips();
 
     List<Handle<UIRoot>> roots;
@@ -93,6 +97,7 @@ private:
     bool valid = false;
     std::uint32_t sortedSiblingOrder = 0;
     int version = 0;
+    std::uint32_t update = 0;
 };
 
 }  // namespace wm
