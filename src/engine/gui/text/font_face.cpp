@@ -176,8 +176,8 @@ std::vector<Glyph> FontFace::MeasureAhead(std::u32string_view characters) {
     FT_Face outlines = nullptr;
     {
         const std::scoped_lock lock(FaceLifeMutex());
-        if (FT_New_Memory_Face(Library(), reinterpret_cast<const FT_Byte*>(bytes.data()),
-                               static_cast<FT_Long>(bytes.size()), 0, &outlines) != 0) {
+        if (FT_New_Memory_Face(Library(), reinterpret_cast<const FT_Byte*>(bytes->data()),
+                               static_cast<FT_Long>(bytes->size()), 0, &outlines) != 0) {
             return measured;
         }
     }
