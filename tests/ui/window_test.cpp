@@ -69,6 +69,8 @@ namespace {
 class Windows : public test::GuiTest {
 protected:
     Windows() {
+        // A test that ends without settling leaves its last hooks in the story.
+        story.clear();
         UIRoot::Create("UI Root");
         Assets::SetResolver([](const std::string& bundle) -> Ref<AssetBundle> {
             if (!bundle.starts_with("ui/")) {
