@@ -6,14 +6,9 @@
 #include "engine/platform/application.h"
 #include "engine/platform/display.h"
 #include "engine/platform/screen.h"
-#include "engine/render/renderer.h"
 #include "engine/scene/scene_loop.h"
 
 namespace wm::bench {
-
-DrawEveryFrame::DrawEveryFrame() {
-    SceneLoop::On(SceneLoop::Phase::FrameEnded).Add(&lifetime, [] { Renderer::Capture(); });
-}
 
 void DrawAsPlay() {
     if (Display::IsShown()) {

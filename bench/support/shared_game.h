@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace wm::bench {
 
@@ -13,9 +14,11 @@ int RunBenchmarks(int argc, char** argv, const std::function<void()>& end);
 template <class Game>
 class SharedGame {
 public:
-    Game& Get() {
+    /// `made` goes to the game's constructor, when this is its first use.
+    template <class... Made>
+    Game& Get(Made&&... made) {
         if (!game) {
-            game = std::make_unique<Game>();
+            game = std::make_unique<Game>(std::forward<Made>(made)...);
         }
         return *game;
     }

@@ -78,8 +78,18 @@ Vec3 SpotOnTheSquare() {
 
 class World : public test::Journey {
 public:
-    World() {
+    enum class Drawing : int {
+        /// Frames are prepared and not drawn: what a frame costs short of the device.
+        Prepared,
+        /// Every frame is drawn and presented from the start, as the game draws them.
+        AsPlay,
+    };
+
+    explicit World(Drawing drawing = Drawing::Prepared) {
         Log::SetPrintedLevel(LogLevel::Error);
+        if (drawing == Drawing::AsPlay) {
+            bench::DrawAsPlay();
+        }
         EnterWorld();
     }
 
@@ -299,12 +309,14 @@ void FiftyTowerLayers(benchmark::State& state) {
 }
 BENCHMARK(FiftyTowerLayers)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Of the whole process so far, with the sandbox in it, while it draws its frames; and the most that the
-// client's own heap held, apart from what the driver allocated inside the client's calls of it and what the
-// other threads, the sandbox's and the driver's, did.
+// Of the whole process so far, with the sandbox in it, every frame drawn and presented from the start as the
+// game draws them (pictures reach the driver as the screen first shows them, not all at a first frame); and
+// the most that the client's own heap held, apart from what the driver allocated inside the client's calls of
+// it and what the other threads, the sandbox's and the driver's, did.
 void PeakMemoryInTheWorld(benchmark::State& state) {
-    World& world = TheWorld();
-    const bench::DrawEveryFrame drawing;
+    World& world = sharedWorld.Get(World::Drawing::AsPlay);
+    // A world that another benchmark of this process entered undrawn is drawn from here.
+    bench::DrawAsPlay();
     for (auto _ : state) {
         world.ChangeScenes(kWarmUpSceneChanges);
         world.GatherCrowd();
