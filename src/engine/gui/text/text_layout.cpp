@@ -189,7 +189,9 @@ private:
 bool FitBelowFullSize(LineBreaker& breaker, const TextLimits& limits) {
     int low = limits.smallestFontSize;
     int high = limits.fontSize - 1;
-    int probe = std::clamp(static_cast<int>(breaker.FillingSize()), low, high);
+    // Clamped before it becomes a whole size: with no limit of lines the filling size is far past any int.
+    const float highest = static_cast<float>(std::max(high, low));
+    int probe = static_cast<int>(std::clamp(breaker.FillingSize(), static_cast<float>(low), highest));
     int broken = limits.fontSize;
     bool fitsAtLow = false;
     for (bool first = true; low < high; first = false) {
