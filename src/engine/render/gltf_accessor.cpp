@@ -3,10 +3,13 @@
 #include <tiny_gltf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "engine/base/error.h"
 
@@ -69,32 +72,30 @@ Numbers Locate(const tinygltf::Model& model, int index, int fewest, int most) {
     return {accessor, index, width, stride, bytes.data() + accessor.byteOffset};
 }
 
+// The types of number an accessor may hold, and their codes in the same order.
+using NumberTypes = std::tuple<std::int8_t, std::uint8_t, std::int16_t, std::uint16_t, std::uint32_t, float>;
+constexpr std::array kNumberCodes{
+    TINYGLTF_COMPONENT_TYPE_BYTE,         TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE,
+    TINYGLTF_COMPONENT_TYPE_SHORT,        TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT,
+    TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, TINYGLTF_COMPONENT_TYPE_FLOAT};
+static_assert(kNumberCodes.size() == std::tuple_size_v<NumberTypes>);
+
+// Reads the numbers as the listed type whose code is the accessor's; false when none is.
+template <class Take, std::size_t... Listed>
+bool ReadAsItsType(const Numbers& numbers, Take& take, std::index_sequence<Listed...> /*listed*/) {
+    const int code = numbers.accessor.componentType;
+    return ((code == kNumberCodes[Listed] &&
+             (EachOf<std::tuple_element_t<Listed, NumberTypes>>(numbers, take), true)) ||
+            ...);
+}
+
 // The type is the accessor's, so it is told apart once rather than for every number.
 template <class Take>
 void ReadEach(const Numbers& numbers, Take take) {
-    switch (numbers.accessor.componentType) {
-        case TINYGLTF_COMPONENT_TYPE_BYTE:
-            EachOf<std::int8_t>(numbers, take);
-            break;
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
-            EachOf<std::uint8_t>(numbers, take);
-            break;
-        case TINYGLTF_COMPONENT_TYPE_SHORT:
-            EachOf<std::int16_t>(numbers, take);
-            break;
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
-            EachOf<std::uint16_t>(numbers, take);
-            break;
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
-            EachOf<std::uint32_t>(numbers, take);
-            break;
-        case TINYGLTF_COMPONENT_TYPE_FLOAT:
-            EachOf<float>(numbers, take);
-            break;
-        default:
-            if (numbers.accessor.count > 0) {
-                throw Error("An accessor has an unknown type of number");
-            }
+    const bool isKnown =
+        ReadAsItsType(numbers, take, std::make_index_sequence<std::tuple_size_v<NumberTypes>>());
+    if (!isKnown && numbers.accessor.count > 0) {
+        throw Error("An accessor has an unknown type of number");
     }
 }
 
