@@ -189,6 +189,44 @@ TEST_F(Store, CellsBuiltWhileClosedShowWhatChangedAtTheOpen) {
     EXPECT_TRUE(Shows("1/3"));
 }
 
+// The first tab's fixed goods keep their cells from open to open, and each open shows the table as it stands:
+// a good's row replaced shows its new price, a good gone leaves.
+TEST_F(Store, EachOpenListsTheFixedGoodsAsTheTableHasThem) {
+    test::FillTable<StoreConfigMgr>(
+        "ID|ItemId|TabIndex|StoreType|Price|DailyRandom=0|DailyBuyLimit=0|IsUnlockTalkNpcId=0|UnlockType=0|"
+        "Param1=0",
+        {"301|100100|1|1|7", "302|100101|1|2|9"});
+    StoreUI& window = StoreUI::Instance();
+    const auto cells = [this] {
+        List<std::string> shown;
+        for (const Handle<Node>& cell :
+             Find("StoreUI/MallContainer/ItemContainer/ScrollView/ItemGrid")->Children()) {
+            if (cell->ActiveSelf()) {
+                shown.push_back(cell->Get<Label>("NameLabel")->Text() + " " +
+                                cell->Get<Label>("NumberContainer/CostLabel")->Text());
+            }
+        }
+        return shown;
+    };
+    const std::string dew = ItemConfigMgr::Instance().GetConfig(100100)->Name;
+    const std::string brook = ItemConfigMgr::Instance().GetConfig(100101)->Name;
+    window.ShowUIByCategoryType(eStoreCategoryType::eSCT_Secret);
+    Settle();
+    const List<std::string> first = cells();
+    EXPECT_EQ(first.Count(), 2);
+    EXPECT_TRUE(first.Contains(dew + " 7") && first.Contains(brook + " 9"));
+    window.SetVisible(false);
+    Settle();
+    auto& table = StoreConfigMgr::Instance().config;
+    const auto dearer = MakeRef<StoreConfig>(*table.Get(301));
+    dearer->Price = 8;
+    table.Set(301, dearer);
+    table.Remove(302);
+    window.ShowUIByCategoryType(eStoreCategoryType::eSCT_Secret);
+    Settle();
+    EXPECT_EQ(cells(), List<std::string>{dew + " 8"});
+}
+
 // The panel takes every goods reply, whichever store it names.
 TEST_F(Store, APointStoreShowsTheGoodsOfAnyReply) {
     StoreUI::Instance().ShowUIByCategoryType(eStoreCategoryType::eSCT_Arena);

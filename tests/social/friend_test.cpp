@@ -291,6 +291,42 @@ TEST_F(Friends, RowsBuiltWhileClosedShowWhatChangedAtTheOpen) {
         << "the same friend, a later clock";
 }
 
+// A row whose friend did not change writes its offline line only when its words change: each re-open
+// shows what the clock says, through each unit and across a spell online.
+TEST_F(Friends, EachOpenShowsTheOfflineLineTheClockNowGives) {
+    test::OpenFunctions({eFunctionTokenType::eFTT_Friend});
+    test::SyncServerTime(1700000000);
+    const std::uint32_t start = ServerTimeMgr::Instance().GetServerTimestamp();
+    const auto ivy = Friend(7, "Ivy");
+    ivy->offlineTime = start - 60;
+    Sync({ivy});
+    FriendUI& window = FriendUI::Instance();
+    const std::string line =
+        "FriendUI/FriendContainer/FriendContainer/ScrollView/Grid/7/StatusTitleLabel/OfflineLabel";
+    const struct {
+        std::uint32_t passed;
+        bool online;
+        const char* text;
+    } steps[] = {{60, false, "1 min ago"},       {119, false, "1 min ago"}, {3600, false, "1 h ago"},
+                 {3600, true, nullptr},          {3600, false, "1 h ago"},  {86400, false, "1 d ago"},
+                 {86400 + 59, false, "1 d ago"}, {0, false, "Just now"}};
+    for (const auto& step : steps) {
+        if (ivy->isOnline != step.online) {
+            ivy->isOnline = step.online;
+            Sync({ivy});
+        }
+        test::SyncServerTime(ivy->offlineTime + step.passed);
+        window.ShowUIByTabType(eFriendTabType::eFTT_Main);
+        Settle();
+        EXPECT_EQ(IsShown(line), step.text != nullptr) << step.passed;
+        if (step.text) {
+            EXPECT_EQ(TextOf(line), step.text) << step.passed;
+        }
+        window.SetVisible(false);
+        Settle();
+    }
+}
+
 TEST_F(Friends, EveryFriendRowAndPickerRowShowsItsFixedFriendValue) {
     test::OpenFunctions({eFunctionTokenType::eFTT_Friend});
     Sync({Friend(7, "Ivy"), Friend(8, "Oak")});

@@ -3,11 +3,21 @@
 #include "activities/store/store_config.h"
 #include "activities/store/store_item_info.h"
 #include "activities/store/store_mgr.h"
+#include "config/item_config.h"
 #include "items/trade/store_tool.h"
 #include "protocol/activity/store.pb.h"
 #include "world/npc/store/npc_store_talk_mgr.h"
 
 namespace wm::StoreGoods {
+namespace {
+
+// What a fixed good's info holds is looked up when it is made.
+bool IsMadeOf(const IStoreItemInfo& good, const Ref<StoreConfig>& row) {
+    const Ref<ItemConfig> item = good.GetItemConfig();
+    return good.GetStoreConfig() == row && item && item->ID == row->ItemId;
+}
+
+}  // namespace
 
 bool IsUnlocked(const StoreConfig& row) {
     if (!StoreTool::IsStoreUnlock(row.UnlockType, row.Param1)) {
@@ -26,7 +36,7 @@ Ref<StoreConfig> FindFixedGood(std::uint32_t itemId) {
     return nullptr;
 }
 
-List<Ref<IStoreItemInfo>> GoodsOfTab(std::uint32_t tab) {
+List<Ref<IStoreItemInfo>> GoodsOfTab(std::uint32_t tab, const MadeGood& made) {
     List<Ref<IStoreItemInfo>> goods;
     for (const Ref<MSG::MsgStoreDailyItemInfo>& daily : StoreMgr::Instance().GetDailyItemInfoList()) {
         const auto good = MakeRef<DailyStoreItemInfo>(daily);
@@ -37,7 +47,11 @@ List<Ref<IStoreItemInfo>> GoodsOfTab(std::uint32_t tab) {
     }
     for (const auto& [id, row] : StoreConfigMgr::Instance().config) {
         if (!row->IsDaily() && row->TabIndex == tab && IsUnlocked(*row)) {
-            goods.push_back(MakeRef<ConfigStoreItemInfo>(id));
+            Ref<IStoreItemInfo> good = made ? made(id) : nullptr;
+            if (!good || !IsMadeOf(*good, row)) {
+                good = MakeRef<ConfigStoreItemInfo>(id);
+            }
+            goods.push_back(std::move(good));
         }
     }
     return goods;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/base/list.h"
 #include "engine/base/ref.h"
@@ -19,8 +20,12 @@ bool IsUnlocked(const StoreConfig& row);
 /// The first fixed good on sale that sells the item, or none.
 Ref<StoreConfig> FindFixedGood(std::uint32_t itemId);
 
-/// The goods of one tab: today's slots first, then the fixed goods on sale, each in its order.
-List<Ref<IStoreItemInfo>> GoodsOfTab(std::uint32_t tab);
+/// A fixed good's info made before, by its store id, or none.
+using MadeGood = std::function<Ref<IStoreItemInfo>(std::uint32_t storeId)>;
+
+/// The goods of one tab: today's slots first, then the fixed goods on sale, each in its order. A fixed good
+/// that `made` answers for is listed as that info.
+List<Ref<IStoreItemInfo>> GoodsOfTab(std::uint32_t tab, const MadeGood& made = {});
 
 }  // namespace StoreGoods
 

@@ -31,7 +31,7 @@ public:
     virtual std::uint32_t GetLeftCnt() const;
 
     /// None when the table lacks the good.
-    Ref<StoreConfig> GetStoreConfig() const { return storeConfig; }
+    const Ref<StoreConfig>& GetStoreConfig() const { return storeConfig; }
 
 protected:
     Ref<StoreConfig> storeConfig;

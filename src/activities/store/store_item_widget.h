@@ -22,7 +22,10 @@ public:
     void Init(Handle<Node> node) override;
     void Refresh(Ref<IStoreItemInfo> good);
 
-    Ref<IStoreItemInfo> GetStoreItemInfo() const { return storeItemInfo; }
+    const Ref<IStoreItemInfo>& GetStoreItemInfo() const { return storeItemInfo; }
+
+    /// The page's rebuild that last listed the cell's good.
+    std::uint32_t listing = 0;
 
 private:
     /// What the cell draws of its good. A rebuild keeps hundreds of cells, and those whose goods look the

@@ -113,13 +113,23 @@ void StoreUISecretCategoryModule::OnGoodsUpdate() {
 void StoreUISecretCategoryModule::Rebuild(bool isTabChanged) {
     // Every sync after a purchase lands here, so the dialog closes once the server has answered.
     HideBuyDialog();
-    const List<Ref<IStoreItemInfo>> goods = StoreGoods::GoodsOfTab(tabIndex);
+    const List<Ref<IStoreItemInfo>> goods = ListedGoods(tabIndex);
     // Cells of goods still listed are kept and refreshed, which spares re-making hundreds of them.
-    List<std::uint32_t> ids;
+    ++listing;
     for (const Ref<IStoreItemInfo>& good : goods) {
-        ids.push_back(good->GetStoreId());
+        if (const Ref<StoreItemWidget> cell = itemGrid->GetValue(good->GetStoreId())) {
+            cell->listing = listing;
+        }
     }
-    itemGrid->DeleteNoInList(ids);
+    List<std::uint32_t> gone;
+    for (const auto& [storeId, cell] : itemGrid->GetAllGridItem()) {
+        if (cell->listing != listing) {
+            gone.push_back(storeId);
+        }
+    }
+    for (const std::uint32_t storeId : gone) {
+        itemGrid->Remove(storeId, false);
+    }
     for (const Ref<IStoreItemInfo>& good : goods) {
         CellOf(good->GetStoreId())->Refresh(good);
     }
@@ -128,6 +138,18 @@ void StoreUISecretCategoryModule::Rebuild(bool isTabChanged) {
     if (isTabChanged) {
         itemGrid->SpringBegin(kListStart, kSpringStrength);
     }
+}
+
+// A kept cell's fixed good is the same good: its info is taken again rather than made anew.
+List<Ref<IStoreItemInfo>> StoreUISecretCategoryModule::ListedGoods(std::uint32_t tab) const {
+    return StoreGoods::GoodsOfTab(tab, [this](std::uint32_t storeId) -> Ref<IStoreItemInfo> {
+        const Ref<StoreItemWidget> cell = itemGrid->GetValue(storeId);
+        if (!cell) {
+            return nullptr;
+        }
+        const Ref<IStoreItemInfo>& good = cell->GetStoreItemInfo();
+        return dynamic_cast<const ConfigStoreItemInfo*>(good.Get()) ? good : nullptr;
+    });
 }
 
 Ref<StoreItemWidget> StoreUISecretCategoryModule::CellOf(std::uint32_t storeId) {
@@ -143,7 +165,7 @@ void StoreUISecretCategoryModule::PrepareCells() {
     if (parentGO->ActiveSelf() || (tabIndex != 0 && tabIndex != kFirstTab)) {
         return;
     }
-    for (const Ref<IStoreItemInfo>& good : StoreGoods::GoodsOfTab(kFirstTab)) {
+    for (const Ref<IStoreItemInfo>& good : ListedGoods(kFirstTab)) {
         CellOf(good->GetStoreId())->Refresh(good);
     }
 }

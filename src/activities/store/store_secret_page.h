@@ -61,6 +61,7 @@ private:
     using Grid = UIGridTemplate<std::uint32_t, StoreItemWidget>;
 
     Ref<StoreItemWidget> CellOf(std::uint32_t storeId);
+    List<Ref<IStoreItemInfo>> ListedGoods(std::uint32_t tab) const;
 
     void OnTabChange(std::uint32_t tab);
     void Rebuild(bool isTabChanged);
@@ -70,6 +71,8 @@ private:
     Ref<Grid> itemGrid;
     Ref<StoreUISecretCategoryTabContainer> tabContainer;
     std::uint32_t tabIndex = 0;
+    /// Counts the rebuilds, to tell the cells that the last one listed.
+    std::uint32_t listing = 0;
 };
 
 }  // namespace wm

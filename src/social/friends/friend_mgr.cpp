@@ -70,23 +70,35 @@ Ref<MSG::MsgFriendInfo> FriendMgr::GetFriendInfo(std::uint64_t friendId) const {
     return blackList.Get(friendId);
 }
 
-std::string FriendMgr::SecondsToChineseDesc(std::uint32_t passedTime) {
+FriendMgr::OfflineSpan FriendMgr::OfflineSpanOf(std::uint32_t passedTime) {
     if (passedTime >= kSecondsPerDay) {
-        return MsgCfgTool::GetMsgCfgFormat("FriendUI_DaysOffline", passedTime / kSecondsPerDay);
+        return {"FriendUI_DaysOffline", passedTime / kSecondsPerDay};
     }
     if (passedTime >= kSecondsPerHour) {
-        return MsgCfgTool::GetMsgCfgFormat("FriendUI_HoursOffline", passedTime / kSecondsPerHour);
+        return {"FriendUI_HoursOffline", passedTime / kSecondsPerHour};
     }
     if (passedTime >= kSecondsPerMinute) {
-        return MsgCfgTool::GetMsgCfgFormat("FriendUI_MinusOffline", passedTime / kSecondsPerMinute);
+        return {"FriendUI_MinusOffline", passedTime / kSecondsPerMinute};
     }
-    return MsgCfgTool::GetMsgCfgFormat("FriendUI_SecondsOffline", passedTime);
+    return {"FriendUI_SecondsOffline", passedTime};
+}
+
+FriendMgr::OfflineSpan FriendMgr::OfflineSpanSince(std::uint32_t offlineTime) {
+    const std::uint32_t now = ServerTimeMgr::Instance().GetServerTimestamp();
+    // A time after the server's clock would wrap to a hundred years.
+    return OfflineSpanOf(now > offlineTime ? now - offlineTime : 0);
+}
+
+std::string FriendMgr::OfflineText(OfflineSpan span) {
+    return MsgCfgTool::GetMsgCfgFormat(span.key, span.count);
+}
+
+std::string FriendMgr::SecondsToChineseDesc(std::uint32_t passedTime) {
+    return OfflineText(OfflineSpanOf(passedTime));
 }
 
 std::string FriendMgr::OfflineDesc(std::uint32_t offlineTime) {
-    const std::uint32_t now = ServerTimeMgr::Instance().GetServerTimestamp();
-    // A time after the server's clock would wrap to a hundred years.
-    return SecondsToChineseDesc(now > offlineTime ? now - offlineTime : 0);
+    return OfflineText(OfflineSpanSince(offlineTime));
 }
 
 void FriendMgr::OnFriendInfoSync(Ref<MSG::MsgFriendInfoSync> sync) {

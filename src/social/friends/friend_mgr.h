@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/game_module.h"
 #include "core/singleton.h"
@@ -86,6 +87,22 @@ public:
     const ApplyMap& GetAllApplyUserInfo() const { return applyFriendDict; }
     const SearchMap& GetAllSearchPlayer() const { return searchPlayerDict; }
     float GetFindUserRefreshTime() const { return findUserRefreshTime; }
+
+    /// What an offline text says: its message and the number of whole units in it.
+    struct OfflineSpan {
+        bool operator==(const OfflineSpan&) const = default;
+
+        std::string_view key;
+        std::uint32_t count = 0;
+    };
+
+    /// By the largest whole unit.
+    static OfflineSpan OfflineSpanOf(std::uint32_t passedTime);
+
+    /// A time ahead of the server's clock counts as just now.
+    static OfflineSpan OfflineSpanSince(std::uint32_t offlineTime);
+
+    static std::string OfflineText(OfflineSpan span);
 
     /// "3 days ago" and the like, by the largest whole unit.
     static std::string SecondsToChineseDesc(std::uint32_t passedTime);

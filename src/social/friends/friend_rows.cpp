@@ -85,8 +85,13 @@ void FriendPlayerRow::Fill(std::uint64_t id, std::uint32_t headImage, const std:
 }
 
 void FriendPlayerRow::RefreshOfflineLine(bool isOnline, std::uint32_t offlineTime) {
-    if (!isOnline) {
-        offlineLabel->SetText(FriendMgr::OfflineDesc(offlineTime));
+    if (isOnline) {
+        return;
+    }
+    const FriendMgr::OfflineSpan span = FriendMgr::OfflineSpanSince(offlineTime);
+    if (offlineShown != span) {
+        offlineLabel->SetText(FriendMgr::OfflineText(span));
+        offlineShown = span;
     }
 }
 

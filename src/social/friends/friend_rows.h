@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "social/friends/friend_mgr.h"
 #include "ui/framework/list_cell.h"
 
 namespace MSG {
@@ -45,6 +46,10 @@ private:
     Handle<Label> lvLabel;
     Handle<Label> offlineLabel;
     Handle<Node> onlineLabel;
+
+    /// What the offline line says: a list refreshes every row at each open, and the same words need no
+    /// formatting.
+    std::optional<FriendMgr::OfflineSpan> offlineShown;
 };
 
 /// A friend, with power to give and take, whisper, duel and the interaction menu.
