@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "assets/asset_bundle_const.h"
 #include "engine/base/text.h"
@@ -166,6 +167,21 @@ TEST_F(PackerTest, AnAtlasGathersEveryFileOfItsFolder) {
 
     Source("art/atlases/Bag/Red.svg", R"(<svg width="1" height="1"/>)");
     EXPECT_THAT(Failure(), HasSubstr("sheet.xml:2: the name \"red\" is taken"));
+}
+
+TEST_F(PackerTest, AnAtlasKeepsTheHalvedCopiesThatItsSheetAsksFor) {
+    Source("art/atlases/Plain/sheet.xml",
+           R"(<Sprites><Sprite name="a" size="4 4"><rect width="4" height="4"/></Sprite></Sprites>)");
+    Source(
+        "art/atlases/Backdrop/sheet.xml",
+        R"(<Sprites mipLevels="0"><Sprite name="a" size="4 4"><rect width="4" height="4"/></Sprite></Sprites>)");
+    Run();
+    const auto levels = [this](const std::string& name) {
+        return nlohmann::json::parse(Text("dependent/ui/atlas/" + name, name + ".atlas"))
+            .value("mipLevels", -1);
+    };
+    EXPECT_EQ(levels("plain"), -1);
+    EXPECT_EQ(levels("backdrop"), 0);
 }
 
 TEST_F(PackerTest, AFontsFirstFaceComesWithTheFieldsThatTheClientWouldRasterise) {

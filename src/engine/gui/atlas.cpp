@@ -43,7 +43,11 @@ Ref<Atlas> Atlas::Decode(const AssetFile& file) {
     if (scale <= 0) {
         throw Error("The scale must be positive");
     }
-    const auto atlas = MakeRef<Atlas>(LoadTexture(json, file), scale);
+    const int mipLevels = json.value("mipLevels", kAtlasMipLevels);
+    if (mipLevels < 0 || mipLevels > kAtlasMipLevels) {
+        throw Error(Format("An atlas keeps from 0 to {0} halved copies", kAtlasMipLevels));
+    }
+    const auto atlas = MakeRef<Atlas>(LoadTexture(json, file), scale, mipLevels);
     for (const auto& [spriteName, entry] : json.at("sprites").items()) {
         atlas->Add(spriteName, ReadSprite(spriteName, entry, *atlas->texture));
     }
@@ -58,8 +62,8 @@ void Atlas::SetDefault(Ref<Atlas> atlas) {
     defaultAtlas.Set(std::move(atlas));
 }
 
-Atlas::Atlas(Ref<Texture> texture, float scale) : texture(std::move(texture)), scale(scale) {
-    this->texture->SetMipLevels(kAtlasMipLevels);
+Atlas::Atlas(Ref<Texture> texture, float scale, int mipLevels) : texture(std::move(texture)), scale(scale) {
+    this->texture->SetMipLevels(mipLevels);
 }
 
 const Ref<Material>& Atlas::GetMaterial() {

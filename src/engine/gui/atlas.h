@@ -6,6 +6,7 @@
 
 #include "engine/base/list.h"
 #include "engine/base/math.h"
+#include "engine/gui/atlas_bands.h"
 #include "engine/io/asset.h"
 
 namespace wm {
@@ -31,7 +32,9 @@ struct AtlasSprite {
 ///
 /// `texture` is an asset's address, `scale` (optional) the pixels to a design unit, and `border` optional.
 /// A large page may come as `"bands": ["page_0", "page_1"]` in place of `texture`: pictures of its width, the
-/// top one first, put together on upload, so that they unpack side by side.
+/// top one first, put together on upload, so that they unpack side by side. `mipLevels` (optional, at most
+/// `kAtlasMipLevels`, which is the default) is how many halved copies smooth it when drawn small: a picture
+/// that fills the screen at about its own size needs none, and then unpacks and uploads a quarter less.
 /// Keep `kPadding` transparent pixels between pictures, or repeat their edges into that gap.
 class Atlas : public Asset {
 public:
@@ -45,7 +48,7 @@ public:
     static const Ref<Atlas>& Default();
     static void SetDefault(Ref<Atlas> atlas);
 
-    explicit Atlas(Ref<Texture> texture, float scale = 1);
+    explicit Atlas(Ref<Texture> texture, float scale = 1, int mipLevels = kAtlasMipLevels);
 
     void Add(std::string spriteName, const AtlasSprite& sprite);
 

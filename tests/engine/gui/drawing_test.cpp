@@ -561,6 +561,36 @@ TEST_F(GuiDrawing, AtlasFilesLoadAndMalformedFilesAreNamed) {
     EXPECT_EQ(ExpectError("art:junk.ttf"), 1);
 }
 
+// An atlas whose file asks for no halved copies holds its page alone in the driver, and one that asks for
+// more than the padding allows is refused by name.
+TEST_F(GuiDrawing, AnAtlasKeepsTheHalvedCopiesItsFileAsksFor) {
+    constexpr int kSide = 64;
+    const auto bundle = MakeRef<AssetBundle>(
+        "art", AssetBundle::Files{
+                   {"page.png", Image::Filled(kSide, kSide, {0, 1, 0}).EncodePng()},
+                   {"other.png", Image::Filled(kSide, kSide, {0, 1, 0}).EncodePng()},
+                   {"halved.atlas", R"({"texture": "page", "sprites": {"a": {"rect": [0, 0, 64, 64]}}})"},
+                   {"whole.atlas",
+                    R"({"texture": "other", "mipLevels": 0, "sprites": {"a": {"rect": [0, 0, 64, 64]}}})"},
+                   {"deep.atlas",
+                    R"({"texture": "page", "mipLevels": 3, "sprites": {"a": {"rect": [0, 0, 64, 64]}}})"}});
+    const auto sprite = Build(R"(<Sprite size="64 64"/>)")->Get<Sprite>();
+    const auto heldFor = [&](const char* atlas) {
+        sprite->SetAtlas(bundle->Load<Atlas>(atlas));
+        sprite->SetSpriteName("a");
+        Texture::ReleaseAll();
+        Renderer::Stats() = {};
+        ExpectColors({{{0, 0}, "00FF00"}});
+        return Renderer::Stats().mostTextureBytes;
+    };
+    const std::size_t halved = heldFor("halved");
+    const std::size_t whole = heldFor("whole");
+    EXPECT_EQ(halved - whole, std::size_t{Image::kChannels} * kSide * kSide / 3);
+
+    EXPECT_FALSE(bundle->Load<Atlas>("deep"));
+    EXPECT_EQ(ExpectError("art:deep.atlas"), 1);
+}
+
 // A page in bands draws as one picture, the first band at the top, whether its bands come from the workers
 // or it is captured at once, with or without what the workers readied.
 TEST_F(GuiDrawing, AnAtlasInBandsDrawsAsOnePage) {

@@ -4,15 +4,37 @@
 #include "packer/figures/portraits.h"
 #include "packer/sprites/atlas_page.h"
 #include "packer/step.h"
+#include "packer/xml_source.h"
+
+#include <optional>
 
 namespace wm::pack {
 
 namespace {
 
-void PackAtlas(const std::string& name, const std::vector<Drawing>& drawings, const Path& cache,
-               Output& output) {
+// A sheet may say how many halved copies its atlas keeps, as `<Sprites mipLevels="0">` does for a picture
+// that fills the screen at about its own size: it then unpacks and uploads a quarter less.
+std::optional<int> MipLevelsOf(const std::vector<Path>& files) {
+    std::optional<int> levels;
+    for (const Path& file : files) {
+        if (file.extension() != ".xml") {
+            continue;
+        }
+        const XmlSource source(file);
+        if (const pugi::xml_attribute said = source.Root().attribute("mipLevels")) {
+            levels = said.as_int();
+        }
+    }
+    return levels;
+}
+
+void PackAtlas(const std::string& name, const std::vector<Drawing>& drawings, std::optional<int> mipLevels,
+               const Path& cache, Output& output) {
     AtlasPage page = BuildAtlasPage(drawings, cache);
     nlohmann::json atlas{{"sprites", nlohmann::json::object()}};
+    if (mipLevels) {
+        atlas["mipLevels"] = *mipLevels;
+    }
     if (page.pictures.size() == 1) {
         atlas["texture"] = name;
     } else {
@@ -58,7 +80,7 @@ void PlanAtlases(Plan& plan) {
             for (const PortraitSheet& sheet : portraits) {
                 std::ranges::copy(sheet.Draw(), std::back_inserter(drawings));
             }
-            PackAtlas(name, drawings, cache, output);
+            PackAtlas(name, drawings, MipLevelsOf(files), cache, output);
         });
     }
 }
