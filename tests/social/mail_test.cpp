@@ -149,6 +149,48 @@ TEST_F(Mailbox, ARowFollowsItsMailsFlagsAndTimeLeftInPlace) {
     EXPECT_NE(TextOf(std::string(kRow) + "LeftLabel"), threeDays);
 }
 
+// Each open, rows are matched to the store's mails; removals, re-pushes and mails added after them leave rows
+// and store in other orders, and each row still shows its own mail, none a mail gone.
+TEST_F(Mailbox, EachRowShowsItsOwnMailAfterRemovalsAndAdds) {
+    struct Change {
+        List<std::string> deleted;
+        List<Ref<MSG::MailInfo>> pushed;
+    };
+    Push({Mail("a", 1), Mail("b", 2), Mail("c", 3), Mail("d", 4)});
+    Show<MailUI>();
+    auto renamed = Mail("a", 1);
+    renamed->title = "Title a again";
+    for (const Change& change : {Change{{"b", "c"}, {Mail("e", 5), Mail("f", 6)}},
+                                 Change{{"a"}, {renamed, Mail("g", 7), Mail("b", 2)}},
+                                 Change{{"e", "g", "zz"}, {}}, Change{{}, {Mail("h", 8)}}}) {
+        MailUI::Instance().SetVisible(false);
+        Settle();
+        if (!change.deleted.empty()) {
+            Answer<MSG::MailDeleteRes>(MSG_MAIL_DELETE_RES, change.deleted);
+        }
+        Push(change.pushed);
+        Show<MailUI>();
+        const Handle<Node> grid = Find("MailUI/LeftContainer/TopContainer/ScrollView/Grid");
+        List<std::string> shown;
+        for (int index = 0; index < grid->ChildCount(); ++index) {
+            if (grid->ChildAt(index).ActiveSelf()) {
+                shown.push_back(grid->ChildAt(index).Name());
+            }
+        }
+        List<std::string> stored;
+        for (const auto& [id, mail] : mails.GetAllMail()) {
+            stored.push_back(std::to_string(99999999999 - mail->mailInfo->sendtime));
+            EXPECT_EQ(TextOf(Format("MailUI/LeftContainer/TopContainer/ScrollView/Grid/{0}/TitleLabel",
+                                    stored.back())),
+                      mail->mailInfo->title)
+                << id;
+        }
+        std::ranges::sort(shown);
+        std::ranges::sort(stored);
+        EXPECT_EQ(shown, stored);
+    }
+}
+
 TEST_F(Mailbox, AttachmentsBecomeRewardsAndUnknownKindsAreLeftOut) {
     auto rune = Thing(eMTT_Rune, 3, 4);
     rune->param3 = 2;

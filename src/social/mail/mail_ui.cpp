@@ -130,12 +130,16 @@ void MailUI::ReserveRowNodes() {
     mailItemGrid->ReserveNodes(unlisted);
 }
 
+// Rows are made in the store's order, so rows and mails mostly line up: walked side by side, a key is looked
+// up only where the two part, not twice for each of a thousand rows at every open.
 Ref<MailMsgInfo> MailUI::RefreshRows() {
     const MailMgr::MailStore& store = MailMgr::Instance().GetAllMail();
-    // Asked of the store, so that a thousand ids are not copied at each open to find none gone.
     List<std::string> gone;
+    auto mailInStep = store.begin();
     for (const auto& [id, row] : mailItemGrid->GetAllGridItem()) {
-        if (!store.Contains(id)) {
+        if (mailInStep != store.end() && mailInStep->first == id) {
+            ++mailInStep;
+        } else if (!store.Contains(id)) {
             gone.push_back(id);
         }
     }
@@ -145,13 +149,24 @@ Ref<MailMsgInfo> MailUI::RefreshRows() {
     if (mailMsgInfo && !store.Contains(mailMsgInfo->mailInfo->mailid)) {
         mailMsgInfo = nullptr;
     }
+    const auto& rows = mailItemGrid->GetAllGridItem();
+    auto rowInStep = rows.begin();
+    bool inStep = true;
     Ref<MailMsgInfo> newest;
     std::uint32_t newestTime = 0;
     for (const auto& [id, mail] : store) {
-        Ref<MailItemWidget> row = mailItemGrid->GetValue(id);
+        Ref<MailItemWidget> row;
+        if (inStep && rowInStep != rows.end() && rowInStep->first == id) {
+            row = rowInStep->second;
+            ++rowInStep;
+        } else {
+            row = mailItemGrid->GetValue(id);
+        }
         if (!row) {
             row = mailItemGrid->Add(
                 id, MakeRef<MailItemWidget>(Action<Ref<MailMsgInfo>>{this, &MailUI::onMailClickAction}));
+            // An add may move the rows' storage under the walk.
+            inStep = false;
         }
         row->Refresh(mail);
         if (mail->mailInfo->sendtime > newestTime) {

@@ -73,16 +73,15 @@ void MailItemWidget::Refresh(const Ref<MailMsgInfo>& mail) {
     const MSG::MailInfo& info = *mail->mailInfo;
     // A reopened mailbox refreshes every row, and most show again what they showed; a mail's attachments
     // stay with its record, and only the time left moves.
-    Shown now{.mail = &*mail,
-              .title = info.title,
-              .sendtime = info.sendtime,
-              .isReaded = info.isReaded,
-              .isGetThing = info.isGetThing};
-    if (shown == now) {
+    if (shown && shown->Shows(*mail)) {
         leftDayLabel->SetText(mail->GetLeftTimeString());
         return;
     }
-    shown = std::move(now);
+    shown = Shown{.mail = &*mail,
+                  .title = info.title,
+                  .sendtime = info.sendtime,
+                  .isReaded = info.isReaded,
+                  .isGetThing = info.isGetThing};
     senderLabel->SetText(MsgCfgTool::GetMsgCfgFormat("MailUI_TypeName", info.title));
     titleLabel->SetText(info.title);
     const bool hasThing = mail->IsHaveThing();
@@ -93,6 +92,13 @@ void MailItemWidget::Refresh(const Ref<MailMsgInfo>& mail) {
     leftDayLabel->SetText(mail->GetLeftTimeString());
     SetName(std::to_string(kNewestFirstBase - static_cast<std::int64_t>(info.sendtime)));
     redPointSprite->SetActive(mail->IsRedPoint());
+}
+
+// Compared in place: a copy of the title would allocate on every row at each open.
+bool MailItemWidget::Shown::Shows(const MailMsgInfo& now) const {
+    const MSG::MailInfo& info = *now.mailInfo;
+    return mail == &now && title == info.title && sendtime == info.sendtime && isReaded == info.isReaded &&
+           isGetThing == info.isGetThing;
 }
 
 void MailItemWidget::SetSelected(bool selected) {

@@ -32,7 +32,7 @@ public:
 private:
     /// What the row's look depends on but the clock; the same again needs no redraw.
     struct Shown {
-        bool operator==(const Shown&) const = default;
+        bool Shows(const MailMsgInfo& now) const;
 
         const MailMsgInfo* mail = nullptr;
         std::string title;
