@@ -77,11 +77,7 @@ void MailItemWidget::Refresh(const Ref<MailMsgInfo>& mail) {
         leftDayLabel->SetText(mail->GetLeftTimeString());
         return;
     }
-    shown = Shown{.mail = &*mail,
-                  .title = info.title,
-                  .sendtime = info.sendtime,
-                  .isReaded = info.isReaded,
-                  .isGetThing = info.isGetThing};
+    shown = Shown{.mail = &*mail, .info = &info, .isReaded = info.isReaded, .isGetThing = info.isGetThing};
     senderLabel->SetText(MsgCfgTool::GetMsgCfgFormat("MailUI_TypeName", info.title));
     titleLabel->SetText(info.title);
     const bool hasThing = mail->IsHaveThing();
@@ -94,11 +90,10 @@ void MailItemWidget::Refresh(const Ref<MailMsgInfo>& mail) {
     redPointSprite->SetActive(mail->IsRedPoint());
 }
 
-// Compared in place: a copy of the title would allocate on every row at each open.
+// Its title is not compared: a cold text of each of a thousand rows at every open.
 bool MailItemWidget::Shown::Shows(const MailMsgInfo& now) const {
-    const MSG::MailInfo& info = *now.mailInfo;
-    return mail == &now && title == info.title && sendtime == info.sendtime && isReaded == info.isReaded &&
-           isGetThing == info.isGetThing;
+    const MSG::MailInfo& record = *now.mailInfo;
+    return mail == &now && info == &record && isReaded == record.isReaded && isGetThing == record.isGetThing;
 }
 
 void MailItemWidget::SetSelected(bool selected) {

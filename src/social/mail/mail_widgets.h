@@ -1,12 +1,14 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
-#include <string>
 
 #include "ui/framework/list_cell.h"
 #include "ui/framework/ui_grid_template.h"
 #include "ui/framework/ui_view.h"
+
+namespace MSG {
+struct MailInfo;
+}
 
 namespace wm {
 
@@ -30,13 +32,13 @@ public:
     Ref<MailMsgInfo> GetMailMsgInfo() const { return mailInfo; }
 
 private:
-    /// What the row's look depends on but the clock; the same again needs no redraw.
+    /// What the row's look depends on but the clock; the same again needs no redraw. A stored record changes
+    /// only its two flags, and a push brings a new one.
     struct Shown {
         bool Shows(const MailMsgInfo& now) const;
 
         const MailMsgInfo* mail = nullptr;
-        std::string title;
-        std::uint32_t sendtime = 0;
+        const MSG::MailInfo* info = nullptr;
         bool isReaded = false;
         bool isGetThing = false;
     };
