@@ -191,6 +191,45 @@ TEST_F(Mailbox, EachRowShowsItsOwnMailAfterRemovalsAndAdds) {
     }
 }
 
+// A node taken over from a deleted mail comes with the frame it showed.
+TEST_F(Mailbox, OneRowShowsTheSelectionFrameFromOpenToOpen) {
+    constexpr const char* kGrid = "MailUI/LeftContainer/TopContainer/ScrollView/Grid";
+    const auto framed = [&] {
+        List<std::string> rows;
+        const Handle<Node> grid = Find(kGrid);
+        for (int index = 0; index < grid->ChildCount(); ++index) {
+            const Node& row = grid->ChildAt(index);
+            if (row.ActiveSelf() && IsShown(Format("{0}/{1}/SelectedSprite", kGrid, row.Name()))) {
+                rows.push_back(row.Name());
+            }
+        }
+        return rows;
+    };
+    const auto rowOf = [](std::uint32_t sendTime) { return std::to_string(99999999999 - sendTime); };
+    const auto reopen = [&] {
+        MailUI::Instance().SetVisible(false);
+        Settle();
+    };
+    Push({Mail("a", 2), Mail("b", 3), Mail("c", 4)});
+    Show<MailUI>();
+    EXPECT_EQ(framed(), List{rowOf(4)});
+    Tap(Format("{0}/{1}/MailButton", kGrid, rowOf(3)));
+    Settle();
+    EXPECT_EQ(framed(), List{rowOf(3)});
+
+    reopen();
+    Answer<MSG::MailDeleteRes>(MSG_MAIL_DELETE_RES, {"b"});
+    Push({Mail("d", 1)});
+    Show<MailUI>();
+    EXPECT_EQ(framed(), List{rowOf(4)});
+    Tap(Format("{0}/{1}/MailButton", kGrid, rowOf(1)));
+    Settle();
+    EXPECT_EQ(framed(), List{rowOf(1)});
+    reopen();
+    Show<MailUI>();
+    EXPECT_EQ(framed(), List{rowOf(4)});
+}
+
 TEST_F(Mailbox, AttachmentsBecomeRewardsAndUnknownKindsAreLeftOut) {
     auto rune = Thing(eMTT_Rune, 3, 4);
     rune->param3 = 2;

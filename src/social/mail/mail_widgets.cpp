@@ -43,6 +43,9 @@ void MailItemWidget::Init(Handle<Node> node) {
     hadRwdSprite = BindNode("GiftSprite");
     leftDayLabel = Bind<Label>("LeftLabel");
     selectedSprite = BindNode("SelectedSprite");
+    // The node may have shown another mail; what it shows is where the row starts from.
+    leftTimeShown = leftDayLabel ? leftDayLabel->Text() : std::string();
+    selectedShown = selectedSprite && selectedSprite->ActiveSelf();
     redPointSprite = BindNode("RedSprite");
     hadGetThingSprite = BindNode("HadGetThingSprite");
     OnClick("MailButton", [this] {
@@ -60,7 +63,7 @@ void MailItemWidget::Clear() {
     hadGetThingSprite->SetActive(false);
     senderLabel->SetText({});
     titleLabel->SetText({});
-    leftDayLabel->SetText({});
+    ShowLeftTime({});
     mailInfo = nullptr;
     shown.reset();
 }
@@ -74,7 +77,7 @@ void MailItemWidget::Refresh(const Ref<MailMsgInfo>& mail) {
     // A reopened mailbox refreshes every row, and most show again what they showed; a mail's attachments
     // stay with its record, and only the time left moves.
     if (shown && shown->Shows(*mail)) {
-        leftDayLabel->SetText(mail->GetLeftTimeString());
+        ShowLeftTime(mail->GetLeftTimeString());
         return;
     }
     shown = Shown{.mail = &*mail, .info = &info, .isReaded = info.isReaded, .isGetThing = info.isGetThing};
@@ -85,7 +88,7 @@ void MailItemWidget::Refresh(const Ref<MailMsgInfo>& mail) {
     newMarkSprite->SetActive(!info.isReaded && !taken);
     hadRwdSprite->SetActive(hasThing);
     hadGetThingSprite->SetActive(taken);
-    leftDayLabel->SetText(mail->GetLeftTimeString());
+    ShowLeftTime(mail->GetLeftTimeString());
     SetName(std::to_string(kNewestFirstBase - static_cast<std::int64_t>(info.sendtime)));
     redPointSprite->SetActive(mail->IsRedPoint());
 }
@@ -100,7 +103,19 @@ void MailItemWidget::SetSelected(bool selected) {
     if (selected && mailInfo && !mailInfo->mailInfo->isReaded) {
         MailMgr::Instance().ReadMailReq({mailInfo->mailInfo->mailid});
     }
-    selectedSprite->SetActive(selected);
+    if (selected != selectedShown) {
+        selectedSprite->SetActive(selected);
+        selectedShown = selected;
+    }
+}
+
+// Compared with what the row set last, rather than reading each of a thousand rows' labels at every open to
+// find its text unchanged.
+void MailItemWidget::ShowLeftTime(std::string text) {
+    if (text != leftTimeShown) {
+        leftDayLabel->SetText(text);
+        leftTimeShown = std::move(text);
+    }
 }
 
 MailInfoContainer::MailInfoContainer(Handle<Node> root) : UIView(std::move(root)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "ui/framework/list_cell.h"
 #include "ui/framework/ui_grid_template.h"
@@ -43,7 +44,11 @@ private:
         bool isGetThing = false;
     };
 
+    void ShowLeftTime(std::string text);
+
     std::optional<Shown> shown;
+    std::string leftTimeShown;
+    bool selectedShown = false;
     Handle<Node> newMarkSprite;
     Handle<Label> senderLabel;
     Handle<Label> titleLabel;
