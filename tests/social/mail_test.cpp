@@ -150,19 +150,26 @@ TEST_F(Mailbox, ARowFollowsItsMailsFlagsAndTimeLeftInPlace) {
 }
 
 // Each open, rows are matched to the store's mails; removals, re-pushes and mails added after them leave rows
-// and store in other orders, and each row still shows its own mail, none a mail gone.
+// and store in other orders, and each row still shows its own mail, none a mail gone, and a tap on it shows
+// that mail, whether its node was taken over, copied while the window was closed or copied at the open.
 TEST_F(Mailbox, EachRowShowsItsOwnMailAfterRemovalsAndAdds) {
     struct Change {
         List<std::string> deleted;
         List<Ref<MSG::MailInfo>> pushed;
     };
-    Push({Mail("a", 1), Mail("b", 2), Mail("c", 3), Mail("d", 4)});
+    // As the window preload does: the window hears what comes while it is closed.
+    MailUI::Instance().Init();
+    Push({Mail("a", 1), Mail("b", 2)});
     Show<MailUI>();
     auto renamed = Mail("a", 1);
     renamed->title = "Title a again";
-    for (const Change& change : {Change{{"b", "c"}, {Mail("e", 5), Mail("f", 6)}},
-                                 Change{{"a"}, {renamed, Mail("g", 7), Mail("b", 2)}},
-                                 Change{{"e", "g", "zz"}, {}}, Change{{}, {Mail("h", 8)}}}) {
+    auto pushedAgain = Mail("e", 5);
+    pushedAgain->title = "Title e again";
+    // No more mails at once than the list shows without scrolling.
+    for (const Change& change :
+         {Change{{}, {Mail("c", 3), Mail("d", 4)}}, Change{{"b", "c"}, {Mail("e", 5), Mail("f", 6)}},
+          Change{{"a", "d"}, {renamed, Mail("g", 7), pushedAgain}}, Change{{"e", "g", "zz"}, {Mail("h", 8)}},
+          Change{{}, {Mail("b", 2), Mail("c", 3)}}}) {
         MailUI::Instance().SetVisible(false);
         Settle();
         if (!change.deleted.empty()) {
@@ -180,9 +187,13 @@ TEST_F(Mailbox, EachRowShowsItsOwnMailAfterRemovalsAndAdds) {
         List<std::string> stored;
         for (const auto& [id, mail] : mails.GetAllMail()) {
             stored.push_back(std::to_string(99999999999 - mail->mailInfo->sendtime));
-            EXPECT_EQ(TextOf(Format("MailUI/LeftContainer/TopContainer/ScrollView/Grid/{0}/TitleLabel",
-                                    stored.back())),
-                      mail->mailInfo->title)
+            const std::string row =
+                Format("MailUI/LeftContainer/TopContainer/ScrollView/Grid/{0}/", stored.back());
+            EXPECT_EQ(TextOf(row + "TitleLabel"), mail->mailInfo->title) << id;
+            Tap(row + "MailButton");
+            Settle();
+            EXPECT_EQ(TextOf("MailUI/RightContainer/TopContainer/ScrollView/Grid/ContentLabel"),
+                      mail->mailInfo->content)
                 << id;
         }
         std::ranges::sort(shown);
