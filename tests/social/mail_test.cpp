@@ -149,6 +149,98 @@ TEST_F(Mailbox, ARowFollowsItsMailsFlagsAndTimeLeftInPlace) {
     EXPECT_NE(TextOf(std::string(kRow) + "LeftLabel"), threeDays);
 }
 
+// Each open, rows are matched to the store's mails; removals, re-pushes and mails added after them leave rows
+// and store in other orders, and each row still shows its own mail, none a mail gone, and a tap on it shows
+// that mail, whether its node was taken over, copied while the window was closed or copied at the open.
+TEST_F(Mailbox, EachRowShowsItsOwnMailAfterRemovalsAndAdds) {
+    struct Change {
+        List<std::string> deleted;
+        List<Ref<MSG::MailInfo>> pushed;
+    };
+    // As the window preload does: the window hears what comes while it is closed.
+    MailUI::Instance().Init();
+    Push({Mail("a", 1), Mail("b", 2)});
+    Show<MailUI>();
+    auto renamed = Mail("a", 1);
+    renamed->title = "Title a again";
+    auto pushedAgain = Mail("e", 5);
+    pushedAgain->title = "Title e again";
+    // No more mails at once than the list shows without scrolling.
+    for (const Change& change :
+         {Change{{}, {Mail("c", 3), Mail("d", 4)}}, Change{{"b", "c"}, {Mail("e", 5), Mail("f", 6)}},
+          Change{{"a", "d"}, {renamed, Mail("g", 7), pushedAgain}}, Change{{"e", "g", "zz"}, {Mail("h", 8)}},
+          Change{{}, {Mail("b", 2), Mail("c", 3)}}}) {
+        MailUI::Instance().SetVisible(false);
+        Settle();
+        if (!change.deleted.empty()) {
+            Answer<MSG::MailDeleteRes>(MSG_MAIL_DELETE_RES, change.deleted);
+        }
+        Push(change.pushed);
+        Show<MailUI>();
+        const Handle<Node> grid = Find("MailUI/LeftContainer/TopContainer/ScrollView/Grid");
+        List<std::string> shown;
+        for (int index = 0; index < grid->ChildCount(); ++index) {
+            if (grid->ChildAt(index).ActiveSelf()) {
+                shown.push_back(grid->ChildAt(index).Name());
+            }
+        }
+        List<std::string> stored;
+        for (const auto& [id, mail] : mails.GetAllMail()) {
+            stored.push_back(std::to_string(99999999999 - mail->mailInfo->sendtime));
+            const std::string row =
+                Format("MailUI/LeftContainer/TopContainer/ScrollView/Grid/{0}/", stored.back());
+            EXPECT_EQ(TextOf(row + "TitleLabel"), mail->mailInfo->title) << id;
+            Tap(row + "MailButton");
+            Settle();
+            EXPECT_EQ(TextOf("MailUI/RightContainer/TopContainer/ScrollView/Grid/ContentLabel"),
+                      mail->mailInfo->content)
+                << id;
+        }
+        std::ranges::sort(shown);
+        std::ranges::sort(stored);
+        EXPECT_EQ(shown, stored);
+    }
+}
+
+// A node taken over from a deleted mail comes with the frame it showed.
+TEST_F(Mailbox, OneRowShowsTheSelectionFrameFromOpenToOpen) {
+    constexpr const char* kGrid = "MailUI/LeftContainer/TopContainer/ScrollView/Grid";
+    const auto framed = [&] {
+        List<std::string> rows;
+        const Handle<Node> grid = Find(kGrid);
+        for (int index = 0; index < grid->ChildCount(); ++index) {
+            const Node& row = grid->ChildAt(index);
+            if (row.ActiveSelf() && IsShown(Format("{0}/{1}/SelectedSprite", kGrid, row.Name()))) {
+                rows.push_back(row.Name());
+            }
+        }
+        return rows;
+    };
+    const auto rowOf = [](std::uint32_t sendTime) { return std::to_string(99999999999 - sendTime); };
+    const auto reopen = [&] {
+        MailUI::Instance().SetVisible(false);
+        Settle();
+    };
+    Push({Mail("a", 2), Mail("b", 3), Mail("c", 4)});
+    Show<MailUI>();
+    EXPECT_EQ(framed(), List{rowOf(4)});
+    Tap(Format("{0}/{1}/MailButton", kGrid, rowOf(3)));
+    Settle();
+    EXPECT_EQ(framed(), List{rowOf(3)});
+
+    reopen();
+    Answer<MSG::MailDeleteRes>(MSG_MAIL_DELETE_RES, {"b"});
+    Push({Mail("d", 1)});
+    Show<MailUI>();
+    EXPECT_EQ(framed(), List{rowOf(4)});
+    Tap(Format("{0}/{1}/MailButton", kGrid, rowOf(1)));
+    Settle();
+    EXPECT_EQ(framed(), List{rowOf(1)});
+    reopen();
+    Show<MailUI>();
+    EXPECT_EQ(framed(), List{rowOf(4)});
+}
+
 TEST_F(Mailbox, AttachmentsBecomeRewardsAndUnknownKindsAreLeftOut) {
     auto rune = Thing(eMTT_Rune, 3, 4);
     rune->param3 = 2;

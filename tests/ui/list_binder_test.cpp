@@ -75,7 +75,7 @@ TEST_F(ListBinders, AKeyAddedAfterRemovalsTakesThePlaceOfTheEntryRemovedLast) {
 }
 
 // Nodes copied ahead are taken as copies made at each add would be, spares first: the grid's children, their
-// order and what they show are the same.
+// order and what they show are the same. The node an add takes is known before it.
 TEST_F(ListBinders, NodesReservedAheadLeaveTheGridAsCopiesMadeAtEachAdd) {
     const auto build = [this](bool reserve) {
         const auto root = BuildList("<Grid name='Grid' at='-100 100' cell='100 100' columns='3'/>");
@@ -86,12 +86,16 @@ TEST_F(ListBinders, NodesReservedAheadLeaveTheGridAsCopiesMadeAtEachAdd) {
         }
         grid.Remove(2);
         if (reserve) {
-            grid.ReserveNodes(4);
+            EXPECT_EQ(grid.ReserveNodes(4).Count(), 3) << "one spare";
             EXPECT_EQ(root->Find("View/Grid")->ChildCount(), 6);
             EXPECT_EQ(grid.GetAllGridItem().Count(), 2) << "no entry made";
         }
         for (const int key : {4, 5, 6, 7}) {
-            grid.GetOrAdd(key)->Fill(key);
+            const Handle<Node> next = grid.NextNode();
+            const Ref<NumberCell> cell = grid.GetOrAdd(key);
+            // Empty only for a node copied at the add.
+            EXPECT_TRUE(next ? cell->GetSceneNode() == next : !reserve && key != 4) << key;
+            cell->Fill(key);
         }
         Step();
         List<std::string> shown;

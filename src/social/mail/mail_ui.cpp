@@ -41,6 +41,7 @@ void MailUI::Init() {
 
 void MailUI::Release() {
     TBaseUI::Release();
+    rowsBoundAhead.clear();
     MailMgr& mails = MailMgr::Instance();
     mails.OnMailUpdateAction.Remove(this, &MailUI::OnMailUpdateAction);
     mails.OnMailDeleteAction.Remove(this, &MailUI::OnMailDeleteAction);
@@ -116,7 +117,7 @@ void MailUI::OnMailUpdateAction() {
 }
 
 // The rows stay as they are while the window is closed, but the nodes that new mails' rows will take are
-// copied then, not while the player waits for the open.
+// copied then, and their controls looked up, not while the player waits for the open.
 void MailUI::ReserveRowNodes() {
     if (!mailItemGrid) {
         return;
@@ -127,15 +128,35 @@ void MailUI::ReserveRowNodes() {
             ++unlisted;
         }
     }
-    mailItemGrid->ReserveNodes(unlisted);
+    for (const Handle<Node>& node : mailItemGrid->ReserveNodes(unlisted)) {
+        const auto row = MakeRef<MailItemWidget>(Action<Ref<MailMsgInfo>>{this, &MailUI::onMailClickAction});
+        row->BindAhead(node);
+        rowsBoundAhead[node.Get()] = row;
+    }
 }
 
+// The row bound ahead to the node that the list gives next, or one that binds its node when added.
+Ref<MailItemWidget> MailUI::NewRow() {
+    if (const Handle<Node> next = mailItemGrid->NextNode()) {
+        if (const auto found = rowsBoundAhead.find(next.Get()); found != rowsBoundAhead.end()) {
+            const Ref<MailItemWidget> row = found->second;
+            rowsBoundAhead.erase(found);
+            return row;
+        }
+    }
+    return MakeRef<MailItemWidget>(Action<Ref<MailMsgInfo>>{this, &MailUI::onMailClickAction});
+}
+
+// Rows are made in the store's order, so rows and mails mostly line up: walked side by side, a key is looked
+// up only where the two part, not twice for each of a thousand rows at every open.
 Ref<MailMsgInfo> MailUI::RefreshRows() {
     const MailMgr::MailStore& store = MailMgr::Instance().GetAllMail();
-    // Asked of the store, so that a thousand ids are not copied at each open to find none gone.
     List<std::string> gone;
+    auto mailInStep = store.begin();
     for (const auto& [id, row] : mailItemGrid->GetAllGridItem()) {
-        if (!store.Contains(id)) {
+        if (mailInStep != store.end() && mailInStep->first == id) {
+            ++mailInStep;
+        } else if (!store.Contains(id)) {
             gone.push_back(id);
         }
     }
@@ -145,13 +166,23 @@ Ref<MailMsgInfo> MailUI::RefreshRows() {
     if (mailMsgInfo && !store.Contains(mailMsgInfo->mailInfo->mailid)) {
         mailMsgInfo = nullptr;
     }
+    const auto& rows = mailItemGrid->GetAllGridItem();
+    auto rowInStep = rows.begin();
+    bool inStep = true;
     Ref<MailMsgInfo> newest;
     std::uint32_t newestTime = 0;
     for (const auto& [id, mail] : store) {
-        Ref<MailItemWidget> row = mailItemGrid->GetValue(id);
+        Ref<MailItemWidget> row;
+        if (inStep && rowInStep != rows.end() && rowInStep->first == id) {
+            row = rowInStep->second;
+            ++rowInStep;
+        } else {
+            row = mailItemGrid->GetValue(id);
+        }
         if (!row) {
-            row = mailItemGrid->Add(
-                id, MakeRef<MailItemWidget>(Action<Ref<MailMsgInfo>>{this, &MailUI::onMailClickAction}));
+            row = mailItemGrid->Add(id, NewRow());
+            // An add may move the rows' storage under the walk.
+            inStep = false;
         }
         row->Refresh(mail);
         if (mail->mailInfo->sendtime > newestTime) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 
 #include "ui/framework/base_ui.h"
 #include "ui/framework/ui_grid_template.h"
@@ -43,12 +44,15 @@ private:
     void OnGetAll();
     void RefreshHudRedPoint() const;
     void ReserveRowNodes();
+    Ref<MailItemWidget> NewRow();
     Ref<MailMsgInfo> RefreshRows();
 
     Ref<MainUIBackWidget> backWidget;
     Ref<MailGrid> mailItemGrid;
     Ref<MailInfoContainer> mailInfoContainer;
     Ref<MailMsgInfo> mailMsgInfo;
+    /// Rows made for the nodes copied while the window is closed, by node, until a new mail's row takes one.
+    std::unordered_map<const Node*, Ref<MailItemWidget>> rowsBoundAhead;
 };
 
 }  // namespace wm

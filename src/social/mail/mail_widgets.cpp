@@ -36,7 +36,22 @@ void SendIds(MsgTypes type, const std::string& mailId) {
 }  // namespace
 
 void MailItemWidget::Init(Handle<Node> node) {
+    const bool boundAhead = parentGO && parentGO == node;
     IGridItemValue::Init(std::move(node));
+    if (!boundAhead) {
+        BindControls();
+    }
+    // The node may have shown another mail; what it shows is where the row starts from.
+    leftTimeShown = leftDayLabel ? leftDayLabel->Text() : std::string();
+    selectedShown = selectedSprite && selectedSprite->ActiveSelf();
+}
+
+void MailItemWidget::BindAhead(Handle<Node> node) {
+    parentGO = std::move(node);
+    BindControls();
+}
+
+void MailItemWidget::BindControls() {
     newMarkSprite = BindNode("NewMarkSprite");
     senderLabel = Bind<Label>("TypeLabel");
     titleLabel = Bind<Label>("TitleLabel");
@@ -60,7 +75,7 @@ void MailItemWidget::Clear() {
     hadGetThingSprite->SetActive(false);
     senderLabel->SetText({});
     titleLabel->SetText({});
-    leftDayLabel->SetText({});
+    ShowLeftTime({});
     mailInfo = nullptr;
     shown.reset();
 }
@@ -73,16 +88,11 @@ void MailItemWidget::Refresh(const Ref<MailMsgInfo>& mail) {
     const MSG::MailInfo& info = *mail->mailInfo;
     // A reopened mailbox refreshes every row, and most show again what they showed; a mail's attachments
     // stay with its record, and only the time left moves.
-    Shown now{.mail = &*mail,
-              .title = info.title,
-              .sendtime = info.sendtime,
-              .isReaded = info.isReaded,
-              .isGetThing = info.isGetThing};
-    if (shown == now) {
-        leftDayLabel->SetText(mail->GetLeftTimeString());
+    if (shown && shown->Shows(*mail)) {
+        ShowLeftTime(mail->GetLeftTimeString());
         return;
     }
-    shown = std::move(now);
+    shown = Shown{.mail = &*mail, .info = &info, .isReaded = info.isReaded, .isGetThing = info.isGetThing};
     senderLabel->SetText(MsgCfgTool::GetMsgCfgFormat("MailUI_TypeName", info.title));
     titleLabel->SetText(info.title);
     const bool hasThing = mail->IsHaveThing();
@@ -90,16 +100,34 @@ void MailItemWidget::Refresh(const Ref<MailMsgInfo>& mail) {
     newMarkSprite->SetActive(!info.isReaded && !taken);
     hadRwdSprite->SetActive(hasThing);
     hadGetThingSprite->SetActive(taken);
-    leftDayLabel->SetText(mail->GetLeftTimeString());
+    ShowLeftTime(mail->GetLeftTimeString());
     SetName(std::to_string(kNewestFirstBase - static_cast<std::int64_t>(info.sendtime)));
     redPointSprite->SetActive(mail->IsRedPoint());
+}
+
+// Its title is not compared: a cold text of each of a thousand rows at every open.
+bool MailItemWidget::Shown::Shows(const MailMsgInfo& now) const {
+    const MSG::MailInfo& record = *now.mailInfo;
+    return mail == &now && info == &record && isReaded == record.isReaded && isGetThing == record.isGetThing;
 }
 
 void MailItemWidget::SetSelected(bool selected) {
     if (selected && mailInfo && !mailInfo->mailInfo->isReaded) {
         MailMgr::Instance().ReadMailReq({mailInfo->mailInfo->mailid});
     }
-    selectedSprite->SetActive(selected);
+    if (selected != selectedShown) {
+        selectedSprite->SetActive(selected);
+        selectedShown = selected;
+    }
+}
+
+// Compared with what the row set last, rather than reading each of a thousand rows' labels at every open to
+// find its text unchanged.
+void MailItemWidget::ShowLeftTime(std::string text) {
+    if (text != leftTimeShown) {
+        leftDayLabel->SetText(text);
+        leftTimeShown = std::move(text);
+    }
 }
 
 MailInfoContainer::MailInfoContainer(Handle<Node> root) : UIView(std::move(root)) {

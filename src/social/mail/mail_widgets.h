@@ -1,12 +1,15 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "ui/framework/list_cell.h"
 #include "ui/framework/ui_grid_template.h"
 #include "ui/framework/ui_view.h"
+
+namespace MSG {
+struct MailInfo;
+}
 
 namespace wm {
 
@@ -23,6 +26,10 @@ public:
     void Init(Handle<Node> node) override;
     void Clear() override;
 
+    /// Binds the controls of a node copied ahead, which stays hidden: the row that then takes that node
+    /// only has to show it.
+    void BindAhead(Handle<Node> node);
+
     void Refresh(const Ref<MailMsgInfo>& mail);
 
     /// Selecting an unread mail asks the server to mark it read.
@@ -30,18 +37,23 @@ public:
     Ref<MailMsgInfo> GetMailMsgInfo() const { return mailInfo; }
 
 private:
-    /// What the row's look depends on but the clock; the same again needs no redraw.
+    /// What the row's look depends on but the clock; the same again needs no redraw. A stored record changes
+    /// only its two flags, and a push brings a new one.
     struct Shown {
-        bool operator==(const Shown&) const = default;
+        bool Shows(const MailMsgInfo& now) const;
 
         const MailMsgInfo* mail = nullptr;
-        std::string title;
-        std::uint32_t sendtime = 0;
+        const MSG::MailInfo* info = nullptr;
         bool isReaded = false;
         bool isGetThing = false;
     };
 
+    void BindControls();
+    void ShowLeftTime(std::string text);
+
     std::optional<Shown> shown;
+    std::string leftTimeShown;
+    bool selectedShown = false;
     Handle<Node> newMarkSprite;
     Handle<Label> senderLabel;
     Handle<Label> titleLabel;

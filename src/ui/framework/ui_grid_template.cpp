@@ -8,31 +8,49 @@ GridHost::GridHost(Handle<Grid> grid, Handle<Node> itemTemplate, Grid::Sorting s
 }
 
 // The spare node farthest to the left; among those, the one returned last.
-Handle<Node> GridHost::TakeNode() {
-    if (tempGoList.empty()) {
-        while (!reservedNodes.empty()) {
-            const Handle<Node> node = reservedNodes.front();
-            reservedNodes.pop_front();
-            if (node) {
-                return node;
-            }
-        }
-        return NewEntryNode();
-    }
+int GridHost::ChosenSpare() const {
     int chosen = 0;
     for (int index = 1; index < tempGoList.Count(); ++index) {
         if (tempGoList[index]->LocalPosition().x <= tempGoList[chosen]->LocalPosition().x) {
             chosen = index;
         }
     }
-    return tempGoList.RemoveAt(chosen);
+    return chosen;
 }
 
-void GridHost::ReserveNodes(int entries) {
-    std::erase_if(reservedNodes, [](const Handle<Node>& node) { return !node; });
-    for (int ready = tempGoList.Count() + static_cast<int>(reservedNodes.size()); ready < entries; ++ready) {
-        reservedNodes.push_back(NewEntryNode());
+Handle<Node> GridHost::TakeNode() {
+    if (!tempGoList.empty()) {
+        return tempGoList.RemoveAt(ChosenSpare());
     }
+    while (!reservedNodes.empty()) {
+        const Handle<Node> node = reservedNodes.front();
+        reservedNodes.pop_front();
+        if (node) {
+            return node;
+        }
+    }
+    return NewEntryNode();
+}
+
+Handle<Node> GridHost::NextNode() const {
+    if (!tempGoList.empty()) {
+        return tempGoList[ChosenSpare()];
+    }
+    for (const Handle<Node>& node : reservedNodes) {
+        if (node) {
+            return node;
+        }
+    }
+    return nullptr;
+}
+
+List<Handle<Node>> GridHost::ReserveNodes(int entries) {
+    std::erase_if(reservedNodes, [](const Handle<Node>& node) { return !node; });
+    List<Handle<Node>> made;
+    for (int ready = tempGoList.Count() + static_cast<int>(reservedNodes.size()); ready < entries; ++ready) {
+        made.push_back(reservedNodes.emplace_back(NewEntryNode()));
+    }
+    return made;
 }
 
 void GridHost::Retire(ListCell& cell) {

@@ -24,14 +24,19 @@ public:
 
     /// Copies the template ahead, hidden, until this many entries to come would find a node without a copy:
     /// the spare nodes count. An entry added later takes them in the order they were made, as if each were
-    /// copied then.
-    void ReserveNodes(int entries);
+    /// copied then. Gives the copies made.
+    List<Handle<Node>> ReserveNodes(int entries);
+
+    /// The node that the next entry added takes; empty when it will be copied then.
+    Handle<Node> NextNode() const;
 
 protected:
     Handle<Node> TakeNode();
     void Retire(ListCell& cell);
 
 private:
+    int ChosenSpare() const;
+
     Handle<Grid> uiGrid;
     List<Handle<Node>> tempGoList;
     std::deque<Handle<Node>> reservedNodes;
