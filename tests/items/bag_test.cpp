@@ -229,6 +229,42 @@ TEST_F(BagWindows, AReopenedBagShowsWhatChangedWhileItWasClosed) {
     EXPECT_EQ(TextOf("BagUI/" + CellOf(*loadedAgain) + "/ItemNameLabel"), "Fresh");
 }
 
+// A reopening selects the first cell in sort order, whose check mark alone shows, and a tap on a cell kept
+// from before selects the entry it holds now.
+TEST_F(BagWindows, AReopenedBagChecksTheFirstCellAndTheCellsKeptSelectTheirEntries) {
+    HoldEverything();
+    BagUI& bag = BagUI::Instance();
+    bag.ShowUIByTabType(eBagUITabType::eBUITT_Revocer);
+    Settle();
+    const Handle<Node> grid = Find("BagUI/ItemContainer/ScrollView/Grid");
+    const auto checked = [&] {
+        List<std::string> names;
+        for (int index = 0; index < grid->ChildCount(); ++index) {
+            if (IsShown("BagUI/" + grid->Child(index)->Name() + "/CheckSprite")) {
+                names.push_back(grid->Child(index)->Name());
+            }
+        }
+        return names;
+    };
+    const List<std::string> first = checked();
+    ASSERT_EQ(first.Count(), 1);
+    Tap("BagUI/160100402");
+    EXPECT_EQ(checked(), List<std::string>{"160100402"});
+
+    for (int round = 0; round < 2; ++round) {
+        bag.SetVisible(false);
+        Settle();
+        SyncItems({{kTonic, 9}});
+        bag.ShowUIByTabType(eBagUITabType::eBUITT_Revocer);
+        Settle();
+        EXPECT_EQ(checked(), first) << round;
+        EXPECT_EQ(TextOf("BagUI/NameTitleLabel"), "Dawn Star Seed") << round;
+        Tap("BagUI/160100402");
+        EXPECT_EQ(checked(), List<std::string>{"160100402"}) << round;
+        EXPECT_EQ(TextOf("BagUI/NameTitleLabel"), "Wishing Chest") << round;
+    }
+}
+
 TEST_F(BagWindows, PointsOpenedWithoutACurrencyCloseAgain) {
     BuyCurrencyPointUI::Instance().SetVisible(true);
     Settle();

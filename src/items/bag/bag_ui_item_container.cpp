@@ -14,12 +14,24 @@ void BagUIItemContainer::Update(eBagItemCategory category, bool isChangeTab, Han
     for (const auto& [itemId, info] : ItemMgr::Instance().GetAllItemInfo()) {
         const Ref<ItemConfig> item = ItemConfigMgr::Instance().GetConfig(itemId, false);
         if (item && item->BagCategory == category) {
-            const auto entry = MakeRef<BagUIItemInfo>();
-            entry->itemInfo = info;
-            listed.push_back(entry);
+            listed.push_back(EntryOf(info));
         }
     }
     ShowEntries(listed, isChangeTab, nullSprite);
+}
+
+// An entry holds nothing but its record, so the one that a cell shows serves again while the record is the
+// same: a reopened bag of a thousand items makes no thousand entries.
+Ref<BagUIItemInfo> BagUIItemContainer::EntryOf(const Ref<MSG::MsgItemInfo>& info) {
+    BagUIItemInfo fresh;
+    fresh.itemInfo = info;
+    if (const Ref<BagUIItem> cell = GetItemGrid().GetValue(fresh.GetValue())) {
+        const Ref<BagUIItemInfo>& shown = cell->GetBagUIItemInfo();
+        if (shown && shown->itemType == eBagUIItemType::eBUIIT_Item && shown->itemInfo == info) {
+            return shown;
+        }
+    }
+    return MakeRef<BagUIItemInfo>(std::move(fresh));
 }
 
 void BagUIItemContainer::OnChangeStateAction(eRedpointType type) {

@@ -4,6 +4,10 @@
 #include "items/widgets/bag_item_info_widget.h"
 #include "ui/redpoint_type.h"
 
+namespace MSG {
+struct MsgItemInfo;
+}
+
 namespace wm {
 
 /// The bag's items of one category.
@@ -15,6 +19,8 @@ public:
     void OnChangeStateAction(eRedpointType type);
 
 private:
+    Ref<BagUIItemInfo> EntryOf(const Ref<MSG::MsgItemInfo>& info);
+
     void SetInfoVisible(bool visible) override { itemInfoWidget.SetVisable(visible); }
     void ShowInfo(const Ref<BagUIItemInfo>& entry) override { itemInfoWidget.ShowItem(entry); }
 
