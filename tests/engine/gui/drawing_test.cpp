@@ -575,6 +575,43 @@ TEST_F(GuiDrawing, ALargePanelsKeptOrderFollowsEachChangeBeneathIt) {
     }
 }
 
+// A closed window's batches wait for its return. What changed while it was closed, scrolled in or out, shows
+// as in the same window built anew.
+TEST_F(GuiDrawing, AWindowOpenedAgainShowsWhatTheSameWindowBuiltAnewShows) {
+    std::string rows;
+    for (int row = 0; row < 30; ++row) {
+        rows += Format(R"(<Node name="Row{0}" at="0 {1}">
+            <ColorRect size="380 80" color="503020"/>
+            <Sprite name="Icon" sprite="quarters" at="150 0" size="60 60"/>
+            <Label name="Text" text="Row {0}" fontSize="30" size="240 40"/>
+        </Node>)",
+                       row, 150 - (100 * row));
+    }
+    const std::string layout = Format(R"(<Panel name="Window">
+        <Panel name="List" clipping="Hard" size="400 400"><Node name="Content">{0}</Node></Panel>
+    </Panel>)",
+                                      rows);
+    const auto change = [](Node& window) {
+        window.Get<Label>("List/Content/Row0/Text")->SetText("Changed");
+        window.Get<Sprite>("List/Content/Row3/Icon")->SetColor(*Color::FromHex("40FF40"));
+        window.Get<Sprite>("List/Content/Row4/Icon")->SetSize({30, 30});
+        window.Find("List/Content")->SetLocalPosition({0, 200, 0});
+    };
+    const Handle<Node> fresh = Build(layout);
+    change(*fresh);
+    const Image built = Capture();
+    fresh->DestroyNow();
+
+    const Handle<Node> window = Build(layout);
+    Capture();
+    window->SetActive(false);
+    Step();
+    change(*window);
+    Step();
+    window->SetActive(true);
+    EXPECT_TRUE(Capture().pixels == built.pixels);
+}
+
 TEST_F(GuiDrawing, ARenderTargetShowsWhatWasDrawnIntoIt) {
     const auto target = MakeRef<RenderTarget>(64, 64, 4);
     Root()->Add<TextureWidget>()->SetTexture(target);
