@@ -1,6 +1,7 @@
 #include "engine/gui/gui_element.h"
 
 #include "engine/gui/draw/gui_order.h"
+#include "engine/scene/node.h"
 
 namespace wm {
 
@@ -21,6 +22,7 @@ void GuiElement::OnFieldsChanged() {
 }
 
 void GuiElement::MarkOrderChanged() const {
+    node->NoteChangeBeneath();
     if (IsActiveAndEnabled()) {
         GuiOrder::Invalidate();
     }

@@ -179,11 +179,17 @@ void PictureWidget::PrepareUnder(Node& root) {
     // mostly share their pictures: each is prepared once.
     std::vector<Ref<Texture>> textures;
     std::unordered_set<const Texture*> seen;
+    // The one met last, which a list's next row mostly shows again.
+    const Texture* last = nullptr;
     const auto collect = [&](const auto& self, const Node& node) -> void {
         node.ForEach<PictureWidget>([&](const PictureWidget& widget) {
+            if (!widget.Enabled()) {
+                return;
+            }
             // The rows' sprites mostly share one atlas, whose names need no look-up once it is listed.
-            if (const Texture* known = widget.TextureOfPicture();
-                !widget.Enabled() || (known && seen.contains(known))) {
+            const Texture* known = widget.TextureOfPicture();
+            if (known && (known == last || seen.contains(known))) {
+                last = known;
                 return;
             }
             if (const std::optional<Picture> picture = widget.GetPicture();

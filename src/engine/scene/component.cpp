@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/base/text_form.h"
@@ -40,7 +41,9 @@ Handle<Node> Component::GetNode() const {
 }
 
 void Component::SetEnabled(bool value) {
-    enabled = value;
+    if (std::exchange(enabled, value) != value) {
+        node->NoteChangeBeneath();
+    }
     Refresh();
 }
 
@@ -96,6 +99,7 @@ void Component::Finish() {
     if (std::exchange(finished, true)) {
         return;
     }
+    node->NoteChangeBeneath();
     Refresh();
     if (awake) {
         Call(&Component::OnDestroy);

@@ -13,6 +13,7 @@ namespace {
 
 int liveNodes = 0;
 std::uint32_t siblingOrderVersion = 0;
+int switching = 0;
 
 Task DestroyAfterWait(Handle<Node> node, float seconds) {
     co_await Seconds(seconds);
@@ -198,7 +199,18 @@ void Node::SetActive(bool active) {
     if (std::exchange(activeSelf, active) != active) {
         NoteChildChanged();
         RefreshActive();
+        // Only what holds this node is changed: what lies below is the same when it is back.
+        NoteChangeAbove();
     }
+}
+
+void Node::NoteChangeBeneath() {
+    for (Node* at = this; at && !std::exchange(at->changedBeneath, true); at = at->parent) {
+    }
+}
+
+bool Node::IsSwitching() {
+    return switching > 0;
 }
 
 // All flags first and the hooks afterwards, since a hook may look at the tree or change it. The list holds no
@@ -212,8 +224,10 @@ void Node::RefreshActive() {
         affected = std::move(spareLists.back());
         spareLists.pop_back();
     }
+    ++switching;
     UpdateActiveFlags(affected);
     Refresh(affected);
+    --switching;
     affected.clear();
     spareLists.push_back(std::move(affected));
 }
@@ -249,6 +263,7 @@ std::shared_ptr<Node> Node::Detach() {
     std::shared_ptr<Node> self = RefOf(this).Shared();
     std::erase(Siblings(), self);
     NoteChildChanged();
+    NoteChangeAbove();
     parent = nullptr;
     return self;
 }
@@ -257,6 +272,7 @@ void Node::Attach(std::shared_ptr<Node> self, Node* newParent) {
     parent = newParent;
     Siblings().push_back(std::move(self));
     NoteChildChanged();
+    NoteChangeAbove();
     MarkMoved();
 }
 
@@ -325,6 +341,7 @@ void Node::SetSiblingIndex(int index) {
     }
     siblings.insert(siblings.begin() + std::clamp<std::ptrdiff_t>(index, 0, std::ssize(siblings)), self);
     NoteChildChanged();
+    NoteChangeAbove();
     // Telling each component below costs thousands of calls in a big window; the parents stay the same.
     ++siblingOrderVersion;
 }
@@ -367,6 +384,7 @@ Component& Node::Add(const ComponentType& type) {
     component->node = this;
     components.push_back(component);
     kinds |= type.kinds;
+    NoteChangeBeneath();
     component->Call(&Component::OnAttach);
     component->Refresh();
     return *component;
@@ -377,6 +395,7 @@ void Node::Remove(Component& component) {
     removed->Finish();
     removed->EndLifetime();
     std::erase(components, removed);
+    NoteChangeBeneath();
     kinds = 0;
     for (const auto& component : components) {
         kinds |= component->type->kinds;

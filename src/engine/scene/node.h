@@ -91,6 +91,21 @@ public:
     /// parent's space, was renamed or was switched on or off: what a layout of the children depends on.
     std::uint32_t ChildrenVersion() const { return childrenVersion; }
 
+    /// Whether, since its changes were last forgotten, a node on or below this one, or a component of one,
+    /// came or went, was switched, moved among its siblings or marked by `NoteChangeBeneath`: what is kept of
+    /// the tree's contents, such as the GUI's order, holds while this is false. A new node counts as changed.
+    bool ChangedBeneath() const { return changedBeneath; }
+
+    /// Whoever forgets a node's changes walks, and forgets, those of every marked node below it that can
+    /// matter to it, since a mark climbs only up to the first node marked already.
+    void ForgetChangesBeneath() const { changedBeneath = false; }
+
+    /// Marks this node and those above it.
+    void NoteChangeBeneath();
+
+    /// While nodes are being switched on or off and their hooks called, and so the tree stands half-way.
+    static bool IsSwitching();
+
     /// The descendant at a path such as "List/Item", active or not. ".." and "." work as in file paths.
     Handle<Node> Find(std::string_view path) const;
 
@@ -276,6 +291,11 @@ private:
             ++parent->childrenVersion;
         }
     }
+    void NoteChangeAbove() {
+        if (parent) {
+            parent->NoteChangeBeneath();
+        }
+    }
     void EndTree();
     void Remove(Component& component);
 
@@ -300,6 +320,7 @@ private:
     mutable Mat4 localToWorld;
     mutable std::uint32_t transformVersion = 0;
     mutable bool moved = true;
+    mutable bool changedBeneath = true;
 };
 
 }  // namespace wm

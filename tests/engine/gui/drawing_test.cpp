@@ -1,7 +1,9 @@
 #include "engine/base/format.h"
 #include "engine/base/workers.h"
 #include "engine/gui/custom_widget.h"
+#include "engine/gui/draw/gui_order.h"
 #include "engine/gui/draw/gui_shader.h"
+#include "engine/gui/event_listener.h"
 #include "engine/gui/font.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
@@ -495,6 +497,119 @@ TEST_F(GuiDrawing, ALabelJustOutsideItsClipShowsWhatReachesIn) {
         EXPECT_GT(LitPixels(Capture()), 0);
         layout->DestroyNow();
     }
+}
+
+// What the order holds of the widgets and listeners under `root`, by their paths below it, with their layers'
+// panels.
+std::vector<std::string> OrderUnder(const Node& root) {
+    const GuiOrder& order = GuiOrder::Current();
+    const auto below = [&](const Node& node) { return node.Path().substr(root.Path().size()); };
+    std::vector<std::string> found;
+    for (const GuiSlot<Widget>& slot : order.Widgets()) {
+        if (const Handle<Node> node = slot.element->GetNode(); node->IsChildOf(const_cast<Node*>(&root))) {
+            found.push_back(below(*node) + " in " + below(*order.LayerOf(slot).panel->GetNode()));
+        }
+    }
+    for (const GuiSlot<EventListener>& slot : order.Listeners()) {
+        if (const Handle<Node> node = slot.element->GetNode(); node->IsChildOf(const_cast<Node*>(&root))) {
+            found.push_back("touch " + below(*node));
+        }
+    }
+    return found;
+}
+
+// A long list's panel keeps its order while nothing under it changes. Each change beneath it, made while its
+// window is open or closed, shows as in a copy of the window whose order is collected afresh.
+TEST_F(GuiDrawing, ALargePanelsKeptOrderFollowsEachChangeBeneathIt) {
+    const auto row = [](Node& window, int index) {
+        return window.Find(Format("List/Content/Row{0}", index));
+    };
+    const std::vector<std::pair<const char*, std::function<void(Node&)>>> cases{
+        {"a row is switched off", [&](Node& window) { row(window, 3)->SetActive(false); }},
+        {"a widget is disabled",
+         [&](Node& window) { row(window, 4)->Get<Widget>("Icon")->SetEnabled(false); }},
+        {"a row moves to the front", [&](Node& window) { row(window, 30)->SetSiblingIndex(0); }},
+        {"a widget is raised", [&](Node& window) { row(window, 5)->Get<Widget>("Bg")->SetDepth(3); }},
+        {"a row is added", [&](Node& window) { row(window, 1)->Clone(window.Find("List/Content")); }},
+        {"a row is destroyed", [&](Node& window) { row(window, 2)->DestroyNow(); }},
+        {"a widget is added", [&](Node& window) { row(window, 6)->Add<ColorRect>(); }},
+        {"a widget is removed", [&](Node& window) { row(window, 7)->Get<Widget>("Bg")->Destroy(); }},
+        {"a row moves out", [&](Node& window) { row(window, 8)->SetParent(&window); }},
+        {"the list is lowered", [&](Node& window) { window.Get<Panel>("List")->SetDepth(-1); }},
+    };
+    std::string rows;
+    for (int row = 0; row < 40; ++row) {
+        rows += Format(R"(<Node name="Row{0}" at="0 {1}">
+            <ColorRect name="Bg" size="380 40" touchable="true"/>
+            <Sprite name="Icon" sprite="white" size="30 30"/>
+            <Label name="Text" text="Row {0}"/>
+        </Node>)",
+                       row, 180 - (45 * row));
+    }
+    const std::string layout = Format(R"(<Panel name="Window">
+        <ColorRect name="Back" size="500 500"/>
+        <Panel name="List" clipping="Hard" size="400 400"><Node name="Content">{0}</Node></Panel>
+    </Panel>)",
+                                      rows);
+    for (const bool whileClosed : {false, true}) {
+        for (const auto& [change, apply] : cases) {
+            SCOPED_TRACE(Format("{0}{1}", change, whileClosed ? " while closed" : ""));
+            const Handle<Node> window = Build(layout);
+            const std::vector<std::string> before = OrderUnder(*window);
+            if (whileClosed) {
+                window->SetActive(false);
+                Step();
+            }
+            apply(*window);
+            Step();
+            window->SetActive(true);
+            Step();
+            const std::vector<std::string> after = OrderUnder(*window);
+            EXPECT_NE(after, before);
+            const Handle<Node> copy = window->Clone(window->Parent());
+            Step();
+            EXPECT_EQ(after, OrderUnder(*copy));
+            window->DestroyNow();
+            copy->DestroyNow();
+        }
+    }
+}
+
+// A closed window's batches wait for its return. What changed while it was closed, scrolled in or out, shows
+// as in the same window built anew.
+TEST_F(GuiDrawing, AWindowOpenedAgainShowsWhatTheSameWindowBuiltAnewShows) {
+    std::string rows;
+    for (int row = 0; row < 30; ++row) {
+        rows += Format(R"(<Node name="Row{0}" at="0 {1}">
+            <ColorRect size="380 80" color="503020"/>
+            <Sprite name="Icon" sprite="quarters" at="150 0" size="60 60"/>
+            <Label name="Text" text="Row {0}" fontSize="30" size="240 40"/>
+        </Node>)",
+                       row, 150 - (100 * row));
+    }
+    const std::string layout = Format(R"(<Panel name="Window">
+        <Panel name="List" clipping="Hard" size="400 400"><Node name="Content">{0}</Node></Panel>
+    </Panel>)",
+                                      rows);
+    const auto change = [](Node& window) {
+        window.Get<Label>("List/Content/Row0/Text")->SetText("Changed");
+        window.Get<Sprite>("List/Content/Row3/Icon")->SetColor(*Color::FromHex("40FF40"));
+        window.Get<Sprite>("List/Content/Row4/Icon")->SetSize({30, 30});
+        window.Find("List/Content")->SetLocalPosition({0, 200, 0});
+    };
+    const Handle<Node> fresh = Build(layout);
+    change(*fresh);
+    const Image built = Capture();
+    fresh->DestroyNow();
+
+    const Handle<Node> window = Build(layout);
+    Capture();
+    window->SetActive(false);
+    Step();
+    change(*window);
+    Step();
+    window->SetActive(true);
+    EXPECT_TRUE(Capture().pixels == built.pixels);
 }
 
 TEST_F(GuiDrawing, ARenderTargetShowsWhatWasDrawnIntoIt) {

@@ -30,6 +30,9 @@ void Narrow(GuiLayer& layer, const Rect& rect, Vec2 softness) {
     layer.clip = Intersection(layer.clip, rect);
 }
 
+// Below this many members a panel's walk costs less than keeping what it found.
+constexpr std::size_t kKeptFrom = 64;
+
 }  // namespace
 
 /// What a panel holds on one node: either a panel of its own, or a widget, a listener or both.
@@ -76,6 +79,8 @@ void GuiOrder::Sort() {
     widgets.clear();
     listeners.clear();
     roots.RemoveAll([](const Handle<UIRoot>& root) { return !root; });
+    std::erase_if(kept, [](const auto& entry) { return !entry.second.panel; });
+    keeping = !Node::IsSwitching();
     shownRoots.clear();
     for (const Handle<UIRoot>& root : roots) {
         if (root->IsActiveAndEnabled()) {
@@ -96,16 +101,13 @@ void GuiOrder::AddLayer(const Panel& panel, int parentLayer, int parentFader, bo
     layers.push_back({&panel, parentLayer, behindScene});
     // The panels inside collect theirs after these, on the same storage.
     const std::size_t first = members.size();
-    Collect(*panel.GetNode(), panel, 0, AddFader({&panel, nullptr, parentFader}));
-    const std::size_t last = members.size();
-    const auto byDepth = [](const Member& a, const Member& b) {
-        return std::tie(a.depth, a.sequence) < std::tie(b.depth, b.sequence);
-    };
-    // Most panels leave their depths in tree order, and a list's thousands of rows need no sort then.
-    const auto begin = members.begin() + static_cast<std::ptrdiff_t>(first);
-    if (!std::is_sorted(begin, members.end(), byDepth)) {
-        std::sort(begin, members.end(), byDepth);
+    const auto found = keeping ? kept.find(&panel) : kept.end();
+    if (found != kept.end() && !panel.GetNode()->ChangedBeneath()) {
+        TakeKept(found->second, parentFader);
+    } else {
+        CollectLayer(panel, parentFader);
     }
+    const std::size_t last = members.size();
     for (std::size_t index = first; index < last; ++index) {
         const Member member = members[index];
         if (member.panel) {
@@ -121,12 +123,64 @@ void GuiOrder::AddLayer(const Panel& panel, int parentLayer, int parentFader, bo
     members.resize(first);
 }
 
+void GuiOrder::CollectLayer(const Panel& panel, int parentFader) {
+    const std::size_t first = members.size();
+    const std::size_t firstFader = faders.size();
+    Collect(*panel.GetNode(), panel, 0, AddFader({&panel, nullptr, parentFader}));
+    const auto byDepth = [](const Member& a, const Member& b) {
+        return std::tie(a.depth, a.sequence) < std::tie(b.depth, b.sequence);
+    };
+    // Most panels leave their depths in tree order, and a list's thousands of rows need no sort then.
+    const auto begin = members.begin() + static_cast<std::ptrdiff_t>(first);
+    if (!std::is_sorted(begin, members.end(), byDepth)) {
+        std::sort(begin, members.end(), byDepth);
+    }
+    if (keeping) {
+        Keep(panel, first, firstFader);
+    }
+}
+
+void GuiOrder::Keep(const Panel& panel, std::size_t firstMember, std::size_t firstFader) {
+    if (members.size() - firstMember < kKeptFrom) {
+        kept.erase(&panel);
+        return;
+    }
+    Kept& entry = kept[&panel];
+    entry.panel = const_cast<Panel*>(&panel);
+    entry.members.assign(members.begin() + static_cast<std::ptrdiff_t>(firstMember), members.end());
+    entry.faders.assign(faders.begin() + static_cast<std::ptrdiff_t>(firstFader), faders.end());
+    const int base = static_cast<int>(firstFader);
+    for (Member& member : entry.members) {
+        member.fader -= base;
+    }
+    // The panel's own fader comes first; its parent is given anew each time.
+    for (Fader& fader : entry.faders) {
+        fader.parent -= base;
+    }
+}
+
+void GuiOrder::TakeKept(const Kept& entry, int parentFader) {
+    const int base = static_cast<int>(faders.size());
+    for (const Fader& fader : entry.faders) {
+        faders.push_back({fader.panel, fader.widget, fader.parent + base});
+    }
+    faders[static_cast<std::size_t>(base)].parent = parentFader;
+    for (const Member& member : entry.members) {
+        members.push_back(member);
+        members.back().fader += base;
+    }
+}
+
 void GuiOrder::Collect(const Node& node, const Panel& panel, int depth, int fader) {
     if (const Panel* inner = RunningOn<Panel>(node); inner && inner != &panel) {
         if ((inner->Type().kinds & ComponentKind::kUIRoot) == 0) {
             members.push_back({depth + inner->Depth(), Sequence(), fader, inner, nullptr, nullptr});
         }
+        // Its own layer walks it, and forgets its changes.
         return;
+    }
+    if (keeping) {
+        node.ForgetChangesBeneath();
     }
     Widget* widget = RunningOn<Widget>(node);
     EventListener* listener = RunningOn<EventListener>(node);

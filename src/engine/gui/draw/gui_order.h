@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/handle.h"
@@ -37,7 +38,9 @@ struct GuiSlot {
 
 /// Everything that is shown, from the back to the front. It is sorted again only after something was enabled,
 /// disabled, moved in the tree or given another depth. Its pointers hold until the next such change. A sort
-/// reuses the storage of the one before, so that a GUI at rest allocates nothing when a label comes and goes.
+/// reuses the storage of the one before, so that a GUI at rest allocates nothing when a label comes and goes,
+/// and a large panel under which nothing changed since, such as a long list's, keeps its order unvisited,
+/// also while its window was closed.
 class GuiOrder {
 public:
     /// Brought up to date, alphas and clip rectangles included.
@@ -77,10 +80,20 @@ private:
 
     struct Member;
 
+    /// A large panel's members, sorted, and the faders of its widgets, numbered from the panel's own.
+    struct Kept {
+        Handle<Panel> panel;
+        std::vector<Member> members;
+        std::vector<Fader> faders;
+    };
+
     static GuiOrder& Instance();
 
     void Sort();
     void AddLayer(const Panel& panel, int parentLayer, int parentFader, bool behindScene);
+    void CollectLayer(const Panel& panel, int parentFader);
+    void TakeKept(const Kept& kept, int parentFader);
+    void Keep(const Panel& panel, std::size_t firstMember, std::size_t firstFader);
     void Collect(const Node& node, const Panel& panel, int depth, int fader);
     int Sequence() const;
     int AddFader(const Fader& fader);
@@ -94,6 +107,9 @@ private:
     std::vector<Fader> faders;
     std::vector<GuiSlot<Widget>> widgets;
     std::vector<GuiSlot<EventListener>> listeners;
+    std::unordered_map<const Panel*, Kept> kept;
+    /// Not while the tree is being switched, when it stands half-way.
+    bool keeping = false;
     bool valid = false;
     std::uint32_t sortedSiblingOrder = 0;
     int version = 0;

@@ -70,20 +70,29 @@ private:
     /// Neighbours in one panel with their batch, or a single widget that draws itself.
     struct Run {
         GuiBatch::Slots slots;
-        const Widget* first;
+        /// Taken while it lives: a run outlasts its widgets until the next regroup.
+        Handle<Widget> first;
         CustomWidget* custom;
         std::unique_ptr<GuiBatch> batch;
     };
 
-    // A run that begins with the same widget as before keeps its batch, so other panels are not rebuilt.
+    // A run that begins with the same widget as before keeps its batch, so other panels are not rebuilt. One
+    // that went away, as a closed window's do, is kept a while for its widgets' return: a long list's batch
+    // is large, and made afresh it would take its storage from fresh pages at each re-open.
     void Regroup(GuiBatch::Slots slots) {
         earlier.clear();
         for (Run& run : runs) {
             if (run.batch) {
-                earlier.emplace_back(run.first, std::move(run.batch));
+                earlier.push_back({run.first, run.slots.size(), std::move(run.batch)});
             }
         }
-        std::ranges::sort(earlier, {}, &Earlier::first);
+        for (Earlier& spare : spares) {
+            if (spare.first) {
+                earlier.push_back(std::move(spare));
+            }
+        }
+        spares.clear();
+        std::ranges::sort(earlier, {}, &Earlier::Key);
         runs.clear();
         for (const GuiSlot<Widget>& slot : slots) {
             auto* custom = (slot.element->Type().kinds & ComponentKind::kCustomWidget) != 0
@@ -102,12 +111,24 @@ private:
                                 kept ? std::move(kept) : std::make_unique<GuiBatch>()});
             }
         }
+        KeepSpares();
         earlier.clear();
     }
 
     std::unique_ptr<GuiBatch> TakeEarlier(const Widget* first) {
-        const auto found = std::ranges::lower_bound(earlier, first, {}, &Earlier::first);
-        return found != earlier.end() && found->first == first ? std::move(found->second) : nullptr;
+        const auto found = std::ranges::lower_bound(earlier, first, {}, &Earlier::Key);
+        return found != earlier.end() && found->Key() == first ? std::move(found->batch) : nullptr;
+    }
+
+    // Those of the runs gone last come first, up to a bound on the widgets they were made for.
+    void KeepSpares() {
+        std::size_t widgets = 0;
+        for (Earlier& left : earlier) {
+            if (left.batch && left.first && widgets + left.widgets <= kMostSpareWidgets) {
+                widgets += left.widgets;
+                spares.push_back(std::move(left));
+            }
+        }
     }
 
     static void DrawRun(const Run& run, const GuiLayer& layer, float alpha) {
@@ -151,11 +172,23 @@ private:
         return static_cast<std::size_t>(std::ranges::find_if(runs, holds) - runs.begin());
     }
 
-    using Earlier = std::pair<const Widget*, std::unique_ptr<GuiBatch>>;
+    struct Earlier {
+        Handle<Widget> first;
+        /// How many widgets its run had.
+        std::size_t widgets;
+        std::unique_ptr<GuiBatch> batch;
+
+        const Widget* Key() const { return first.Get(); }
+    };
+
+    /// About a long list's window or two.
+    static constexpr std::size_t kMostSpareWidgets = 1 << 15;
 
     std::vector<Run> runs;
     /// The batches of the runs before a regroup, by their first widget; kept to reuse its storage.
     std::vector<Earlier> earlier;
+    /// The batches of runs that went away, while their first widget lives.
+    std::vector<Earlier> spares;
     int orderVersion = -1;
     bool warmed = false;
     /// The shared atlas, until its pixels have come.
