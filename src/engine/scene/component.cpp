@@ -40,6 +40,9 @@ Handle<Node> Component::GetNode() const {
 }
 
 void Component::SetEnabled(bool value) {
+    if (enabled != value && node) {
+        node->NoteChanged();
+    }
     enabled = value;
     Refresh();
 }

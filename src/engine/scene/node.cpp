@@ -197,6 +197,7 @@ void Node::SetName(std::string value) {
 void Node::SetActive(bool active) {
     if (std::exchange(activeSelf, active) != active) {
         NoteChildChanged();
+        NoteChanged();
         RefreshActive();
     }
 }
@@ -249,6 +250,9 @@ std::shared_ptr<Node> Node::Detach() {
     std::shared_ptr<Node> self = RefOf(this).Shared();
     std::erase(Siblings(), self);
     NoteChildChanged();
+    if (parent) {
+        parent->NoteChanged();
+    }
     parent = nullptr;
     return self;
 }
@@ -257,6 +261,7 @@ void Node::Attach(std::shared_ptr<Node> self, Node* newParent) {
     parent = newParent;
     Siblings().push_back(std::move(self));
     NoteChildChanged();
+    NoteChanged();
     MarkMoved();
 }
 
@@ -366,6 +371,7 @@ Component& Node::Add(const ComponentType& type) {
     component->type = &type;
     component->node = this;
     components.push_back(component);
+    NoteChanged();
     kinds |= type.kinds;
     component->Call(&Component::OnAttach);
     component->Refresh();
@@ -377,6 +383,7 @@ void Node::Remove(Component& component) {
     removed->Finish();
     removed->EndLifetime();
     std::erase(components, removed);
+    NoteChanged();
     kinds = 0;
     for (const auto& component : components) {
         kinds |= component->type->kinds;
