@@ -475,7 +475,8 @@ TEST_F(GuiDrawing, ALongListScrolledShowsWhatTheSameListBuiltWhereItStandsShows)
     };
     const std::vector<float> positions{0, 1000, 6000, 11900, 6040, 3000, 0, 6000};
     const Handle<Node> list = build(0);
-    Step();
+    // Long enough for the rows to be put into blocks and measured.
+    Step(10);
     change();
     std::vector<Image> scrolled;
     for (const float position : positions) {

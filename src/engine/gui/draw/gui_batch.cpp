@@ -34,6 +34,9 @@ constexpr std::size_t kCentreSlice = 4;
 // The most blocks that a block holds before they are put into shares.
 constexpr std::size_t kMostInBlock = 16;
 
+// Frames that the order of a panel's widgets must stand before they are put into blocks.
+constexpr int kFramesBeforePlan = 4;
+
 // How many of the innermost open blocks a plan compares a widget's nodes with, before it walks to the panel.
 constexpr std::size_t kLooksUp = 4;
 
@@ -66,11 +69,26 @@ void GuiBatch::Update(const GuiOrder& order, Slots slots) {
     const bool sameClip = std::exchange(clip, layerClip) == layerClip;
     const bool sorted = std::exchange(plannedVersion, order.Version()) != order.Version();
     const bool moved = std::exchange(plannedSlots, slots.data()) != slots.data();
-    if (sorted || moved || blocks.empty() || blocks.front().last != static_cast<int>(slots.size())) {
+    if (sorted || moved || changed) {
+        blocks.clear();
+        framesInOrder = 0;
+    }
+    // A window that has just opened is looked at whole for its first frames, as on the first after a plan:
+    // planning then would only make the opening longer.
+    if (blocks.empty() && ++framesInOrder > kFramesBeforePlan) {
         Plan(slots, *layer.panel->GetNode());
     }
     drawn.clear();
-    changed |= Walk(0, order, slots, layerClip, sameClip);
+    if (blocks.empty()) {
+        for (std::size_t index = 0; index < slots.size(); ++index) {
+            changed |= Refresh(items[index], order, slots[index], layerClip, sameClip);
+            if (items[index].alpha > 0) {
+                drawn.push_back(static_cast<std::uint32_t>(index));
+            }
+        }
+    } else {
+        changed |= Walk(0, order, slots, layerClip, sameClip);
+    }
     // What the walk read is told apart from what changes after it.
     Node::SealChanges();
     if (changed) {

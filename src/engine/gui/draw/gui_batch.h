@@ -104,6 +104,8 @@ private:
     /// The order and slots that `blocks` were planned for.
     int plannedVersion = -1;
     const GuiSlot<Widget>* plannedSlots = nullptr;
+    /// Since the order last changed, while `blocks` are not planned.
+    int framesInOrder = 0;
     /// The items drawn, in order.
     std::vector<std::uint32_t> drawn;
     // Kept between plans, so that a sort at rest allocates nothing.
