@@ -141,7 +141,13 @@ const TextLayout& Label::Layout() const {
     styleChanged = false;
     laidOutRoom = room;
     laidOutText = source;
-    MarkChanged();
+    // In a room of its own the rectangle stays; a long list's rows are then not measured again as they come
+    // into view and lay their texts out.
+    if (KeepsItsRect()) {
+        MarkRefill();
+    } else {
+        MarkChanged();
+    }
     return *layout;
 }
 

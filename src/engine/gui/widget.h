@@ -87,6 +87,14 @@ protected:
 
     /// Has `Fill` called again before the next picture.
     void MarkChanged() const {
+        MarkRefill();
+        if (node) {
+            node->NoteChanged();
+        }
+    }
+
+    /// The same for a change that leaves the rectangle and how far the widget fills as they were.
+    void MarkRefill() const {
         changed = true;
         ++marks;
     }
@@ -105,6 +113,7 @@ protected:
     Vec2 AskedSize() const { return size; }
 
 private:
+    friend class ContentMeasure;
     friend class GuiBatch;
 
     void Resize(Vec2 value);

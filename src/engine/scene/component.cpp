@@ -41,9 +41,11 @@ Handle<Node> Component::GetNode() const {
 }
 
 void Component::SetEnabled(bool value) {
-    if (std::exchange(enabled, value) != value) {
+    if (enabled != value && node) {
+        node->NoteChanged();
         node->NoteChangeBeneath();
     }
+    enabled = value;
     Refresh();
 }
 

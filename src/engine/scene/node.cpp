@@ -198,6 +198,7 @@ void Node::SetName(std::string value) {
 void Node::SetActive(bool active) {
     if (std::exchange(activeSelf, active) != active) {
         NoteChildChanged();
+        NoteChanged();
         RefreshActive();
         // Only what holds this node is changed: what lies below is the same when it is back.
         NoteChangeAbove();
@@ -264,6 +265,9 @@ std::shared_ptr<Node> Node::Detach() {
     std::erase(Siblings(), self);
     NoteChildChanged();
     NoteChangeAbove();
+    if (parent) {
+        parent->NoteChanged();
+    }
     parent = nullptr;
     return self;
 }
@@ -273,6 +277,7 @@ void Node::Attach(std::shared_ptr<Node> self, Node* newParent) {
     Siblings().push_back(std::move(self));
     NoteChildChanged();
     NoteChangeAbove();
+    NoteChanged();
     MarkMoved();
 }
 
@@ -383,6 +388,7 @@ Component& Node::Add(const ComponentType& type) {
     component->type = &type;
     component->node = this;
     components.push_back(component);
+    NoteChanged();
     kinds |= type.kinds;
     NoteChangeBeneath();
     component->Call(&Component::OnAttach);
@@ -396,6 +402,7 @@ void Node::Remove(Component& component) {
     removed->EndLifetime();
     std::erase(components, removed);
     NoteChangeBeneath();
+    NoteChanged();
     kinds = 0;
     for (const auto& component : components) {
         kinds |= component->type->kinds;

@@ -64,6 +64,9 @@ public:
     // The tree
 
     Handle<Node> Parent() const { return parent; }
+
+    /// The same without a handle, for walks up from many nodes that keep nothing.
+    const Node* ParentNode() const { return parent; }
     Handle<Node> Root();
 
     /// Makes this the last child of `newParent`, keeping either its local or its world transform.
@@ -157,6 +160,19 @@ public:
 
     /// Differs from its earlier value whenever the world transform may have changed since.
     std::uint32_t TransformVersion() const;
+
+    // Changes below a node, told without walking it
+
+    /// Differs from a value read before the last `SealChanges` once this node or one below it has moved in
+    /// its parent's space, come, gone or been switched, or noted a change: what a subtree's bounds depend on.
+    std::uint32_t ChangeStamp() const { return changeStamp; }
+
+    /// Tells this node's ancestors, and itself, that something below them changed.
+    void NoteChanged() const;
+
+    /// Ends a period of changes. A reader of stamps calls it after reading, so that a change that follows
+    /// gives each node above it a stamp that the reader has not seen.
+    static void SealChanges();
 
     // Components
 
@@ -319,6 +335,11 @@ private:
     Vec3 localScale{1};
     mutable Mat4 localToWorld;
     mutable std::uint32_t transformVersion = 0;
+    /// The parent's transform version that `localToWorld` was made from.
+    mutable std::uint32_t parentTransformSeen = 0;
+    /// The count of moves in every tree when `localToWorld` was last found current.
+    mutable std::uint32_t checkedAtMove = 0;
+    mutable std::uint32_t changeStamp = 0;
     mutable bool moved = true;
     mutable bool changedBeneath = true;
 };

@@ -11,29 +11,54 @@ void Node::SetLocalTransform(Vec3 position, Quat rotation, Vec3 scale) {
         localRotation = rotation;
         localScale = scale;
         NoteChildChanged();
+        NoteChanged();
         MarkMoved();
     }
 }
 
-// Whatever lies below a marked node is marked too, so the walk can stop there.
+namespace {
+
+// Counts the moves in every tree; while it stands, every world transform found current stays so.
+std::uint32_t movesEverywhere = 1;
+
+std::uint32_t changePeriod = 1;
+
+}  // namespace
+
+// Only the node is marked: those below find out when their world transform is next asked for, so moving a
+// list's content costs the same however many rows it holds.
 void Node::MarkMoved() {
-    if (!std::exchange(moved, true)) {
-        for (const auto& child : children) {
-            child->MarkMoved();
-        }
-    }
+    moved = true;
+    ++movesEverywhere;
 }
 
 const Mat4& Node::LocalToWorld() const {
-    if (moved) {
+    if (checkedAtMove == movesEverywhere) {
+        return localToWorld;
+    }
+    const std::uint32_t parentVersion = parent ? parent->TransformVersion() : 0;
+    if (moved || parentVersion != parentTransformSeen) {
         const glm::mat3 axes = glm::mat3_cast(localRotation);
         const Mat4 local(Vec4(axes[0] * localScale.x, 0), Vec4(axes[1] * localScale.y, 0),
                          Vec4(axes[2] * localScale.z, 0), Vec4(localPosition, 1));
-        localToWorld = parent ? parent->LocalToWorld() * local : local;
+        localToWorld = parent ? parent->localToWorld * local : local;
+        parentTransformSeen = parentVersion;
         moved = false;
         ++transformVersion;
     }
+    checkedAtMove = movesEverywhere;
     return localToWorld;
+}
+
+// Those above a node stamped in this period are stamped too, so the walk can stop there.
+void Node::NoteChanged() const {
+    for (const Node* at = this; at && at->changeStamp != changePeriod; at = at->parent) {
+        at->changeStamp = changePeriod;
+    }
+}
+
+void Node::SealChanges() {
+    ++changePeriod;
 }
 
 std::uint32_t Node::TransformVersion() const {

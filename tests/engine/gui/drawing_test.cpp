@@ -448,6 +448,55 @@ TEST_F(GuiDrawing, RowsOutsideTheClipShowWhenScrolledInAsRowsBuiltInView) {
     EXPECT_TRUE(Capture().pixels == builtInView.pixels);
 }
 
+// Three hundred rows, which the batch passes over in blocks while they lie outside the view: scrolled away
+// and back, with rows changed while out of view, each picture is that of the same rows built where they
+// stand.
+TEST_F(GuiDrawing, ALongListScrolledShowsWhatTheSameListBuiltWhereItStandsShows) {
+    const auto change = [this] {
+        Get<Label>("Row150/Text")->SetText("Changed");
+        Get<Widget>("Row151/Icon")->SetSize({90, 30});
+        Get<Widget>("Row152/Text")->SetPivot(Pivot::Left);
+        Find("Row153")->SetLocalPosition({60, 80 - (40 * 153), 0});
+        // From far away into the view at the start, and reaching into it from far away.
+        Find("Row250")->SetLocalPosition({0, 40, 0});
+        Get<Widget>("Row280/Plate")->SetSize({20, 22000});
+    };
+    const auto build = [this](float contentY) {
+        std::string rows;
+        for (int row = 0; row < 300; ++row) {
+            rows += Format(R"(<Node name="Row{0}" at="0 {1}">
+                <ColorRect name="Plate" size="380 36" color="503020"/>
+                <Sprite name="Icon" sprite="quarters" at="150 0" size="30 30"/>
+                <Label name="Text" text="Row {0}" fontSize="20" size="240 30"/>
+            </Node>)",
+                           row, 80 - (40 * row));
+        }
+        return Build(Format(
+            R"(<Panel clipping="Hard" size="400 200"><Node name="Content" at="0 {0}">{1}</Node></Panel>)",
+            contentY, rows));
+    };
+    const std::vector<float> positions{0, 1000, 6000, 11900, 6040, 3000, 0, 6000};
+    const Handle<Node> list = build(0);
+    // Long enough for the rows to be put into blocks and measured.
+    Step(10);
+    change();
+    std::vector<Image> scrolled;
+    for (const float position : positions) {
+        Find("Content")->SetLocalPosition({0, position, 0});
+        scrolled.push_back(Capture());
+    }
+    list->DestroyNow();
+    for (std::size_t at = 0; at < positions.size(); ++at) {
+        SCOPED_TRACE(positions[at]);
+        const Handle<Node> fresh = build(positions[at]);
+        change();
+        const Image built = Capture();
+        EXPECT_GT(LitPixels(built), 0);
+        EXPECT_TRUE(built.pixels == scrolled[at].pixels);
+        fresh->DestroyNow();
+    }
+}
+
 // A widget found outside its clip is looked at again after any change that can bring it in.
 TEST_F(GuiDrawing, AWidgetOutsideItsClipComesInWithEveryChangeThatBringsIt) {
     const std::vector<std::pair<const char*, std::function<void(GuiDrawing&)>>> cases{

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <functional>
 
 #include "engine/gui/controls/scroll_view.h"
 #include "engine/gui/label.h"
@@ -89,6 +90,78 @@ TEST_F(NodeTest, FollowsItsParentsTransform) {
     child->SetParent(nullptr, true);
     EXPECT_LT(glm::distance(child->LocalPosition(), Vec3(3, 0, 0)), 1e-5F);
     EXPECT_EQ(child->LocalScale(), Vec3(2));
+}
+
+// Those below a moved node learn of it only when asked, at any depth, and whichever was asked before.
+TEST_F(NodeTest, AWorldTransformFollowsEveryMoveAboveItHoweverLongUnasked) {
+    const auto top = Node::Create("Top");
+    const auto middle = Node::Create("Middle", top);
+    const auto low = Node::Create("Low", middle);
+    const auto other = Node::Create("Other");
+    low->SetLocalPosition({0, 0, 1});
+    EXPECT_EQ(low->Position(), Vec3(0, 0, 1));
+    const auto version = low->TransformVersion();
+    EXPECT_EQ(low->TransformVersion(), version);
+
+    top->SetLocalPosition({5, 0, 0});
+    other->SetLocalPosition({1, 1, 1});
+    EXPECT_EQ(middle->Position(), Vec3(5, 0, 0));
+    EXPECT_EQ(low->Position(), Vec3(5, 0, 1));
+    EXPECT_NE(low->TransformVersion(), version);
+
+    // Moved twice with nothing asked between, the middle first read after the low.
+    top->SetLocalPosition({6, 0, 0});
+    middle->SetLocalPosition({0, 2, 0});
+    EXPECT_EQ(low->Position(), Vec3(6, 2, 1));
+    EXPECT_EQ(middle->Position(), Vec3(6, 2, 0));
+
+    // A new parent whose transform counts as many changes as the old one's.
+    const auto beside = Node::Create("Beside");
+    beside->SetLocalPosition({0, 0, 9});
+    low->SetParent(beside);
+    EXPECT_EQ(low->Position(), Vec3(0, 0, 10));
+    const auto copy = top->Clone();
+    copy->SetLocalPosition({-1, 0, 0});
+    EXPECT_EQ(copy->Find("Middle")->Position(), Vec3(-1, 2, 0));
+}
+
+// A change anywhere below a node changes its stamp, read before a seal; one elsewhere does not.
+TEST_F(NodeTest, AStampTellsAChangeBelowANodeFromOneElsewhere) {
+    const auto list = Node::Create("List");
+    const auto row = Node::Create("Row", list);
+    const auto cell = Node::Create("Cell", row);
+    const auto sibling = Node::Create("Sibling", list);
+    const auto other = Node::Create("Other");
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"a cell moves", [&] { cell->SetLocalPosition({1, 0, 0}); }},
+        {"a cell is switched off", [&] { cell->SetActive(false); }},
+        {"a cell notes a change", [&] { cell->NoteChanged(); }},
+        {"a cell comes", [&] { Node::Create("New", row); }},
+        {"a cell goes", [&] { cell->SetParent(other); }},
+        {"a cell comes back", [&] { cell->SetParent(row); }},
+        {"twice in a period",
+         [&] {
+             sibling->NoteChanged();
+             cell->NoteChanged();
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        const auto before = row->ChangeStamp();
+        const auto listBefore = list->ChangeStamp();
+        Node::SealChanges();
+        other->SetLocalPosition(other->LocalPosition() + Vec3(1));
+        sibling->NoteChanged();
+        EXPECT_EQ(row->ChangeStamp(), before);
+        change();
+        EXPECT_NE(row->ChangeStamp(), before);
+        EXPECT_NE(list->ChangeStamp(), listBefore);
+    }
+    // Moving the list itself leaves what lies below it as it was.
+    const auto rowStamp = row->ChangeStamp();
+    Node::SealChanges();
+    list->SetLocalPosition({0, 40, 0});
+    EXPECT_EQ(row->ChangeStamp(), rowStamp);
 }
 
 TEST_F(NodeTest, ClonesRemapOnlyInnerReferences) {

@@ -133,7 +133,7 @@ Rect ScrollView::HomeRect() const {
 
 Rect ScrollView::ContentBounds() const {
     const Vec2 center = HomeRect().Center();
-    return WidgetBounds(*node, *node).value_or(Rect{center, center});
+    return measure.Measure(*node).value_or(Rect{center, center});
 }
 
 Rect ScrollView::ScrollBounds() const {

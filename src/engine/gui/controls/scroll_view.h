@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/gui/controls/content_measure.h"
 #include "engine/gui/controls/control.h"
 #include "engine/gui/panel.h"
 #include "engine/tween/spring.h"
@@ -142,6 +143,7 @@ private:
     double barsDueAt = 0;
 
     static constexpr std::int64_t kNotMeasured = -1;
+    mutable ContentMeasure measure;
     Rect measuredContent;
     std::int64_t measuredFrame = kNotMeasured;
 };

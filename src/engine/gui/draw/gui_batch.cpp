@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "engine/gui/draw/opaque_centre.h"
+#include "engine/gui/local_space.h"
 #include "engine/gui/ui_root.h"
 #include "engine/gui/widget.h"
 #include "engine/render/renderer.h"
@@ -29,6 +30,15 @@ constexpr float kHiddenMargin = 2;
 // A sliced picture's quads run by rows, its centre in the middle.
 constexpr std::size_t kSlices = 9;
 constexpr std::size_t kCentreSlice = 4;
+
+// The most blocks that a block holds before they are put into shares.
+constexpr std::size_t kMostInBlock = 16;
+
+// Frames that the order of a panel's widgets must stand before they are put into blocks.
+constexpr int kFramesBeforePlan = 4;
+
+// How many of the innermost open blocks a plan compares a widget's nodes with, before it walks to the panel.
+constexpr std::size_t kLooksUp = 4;
 
 // How much u and v change along x, then along y; infinite for a quad with no area.
 Vec4 UvChange(const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs) {
@@ -54,14 +64,197 @@ bool IsLarge(const std::array<Vec2, 4>& corners) {
 void GuiBatch::Update(const GuiOrder& order, Slots slots) {
     bool changed = items.size() != slots.size();
     items.resize(slots.size());
-    const Rect& layerClip = order.LayerOf(slots.front()).clip;
+    const GuiLayer& layer = order.LayerOf(slots.front());
+    const Rect& layerClip = layer.clip;
     const bool sameClip = std::exchange(clip, layerClip) == layerClip;
-    for (std::size_t index = 0; index < slots.size(); ++index) {
-        changed |= Refresh(items[index], order, slots[index], layerClip, sameClip);
+    const bool sorted = std::exchange(plannedVersion, order.Version()) != order.Version();
+    const bool moved = std::exchange(plannedSlots, slots.data()) != slots.data();
+    if (sorted || moved || changed) {
+        blocks.clear();
+        framesInOrder = 0;
     }
+    // A window that has just opened is looked at whole for its first frames, as on the first after a plan:
+    // planning then would only make the opening longer.
+    if (blocks.empty() && ++framesInOrder > kFramesBeforePlan) {
+        Plan(slots, *layer.panel->GetNode());
+    }
+    drawn.clear();
+    if (blocks.empty()) {
+        for (std::size_t index = 0; index < slots.size(); ++index) {
+            changed |= Refresh(items[index], order, slots[index], layerClip, sameClip);
+            if (items[index].alpha > 0) {
+                drawn.push_back(static_cast<std::uint32_t>(index));
+            }
+        }
+    } else {
+        changed |= Walk(0, order, slots, layerClip, sameClip);
+    }
+    // What the walk read is told apart from what changes after it.
+    Node::SealChanges();
     if (changed) {
         Rebuild();
     }
+}
+
+// The blocks follow the tree from the panel's node down to each widget's, in the order of the slots; a node
+// whose widgets come in several runs, as depths can leave them, has a block for each.
+void GuiBatch::Plan(Slots slots, const Node& panelNode) {
+    planned.clear();
+    open.clear();
+    const int count = static_cast<int>(slots.size());
+    planned.push_back({.node = &panelNode, .first = 0, .last = count});
+    open.push_back(0);
+    for (int slot = 0; slot < count; ++slot) {
+        // Up from the widget to the nearest node still open, which the last few usually hold.
+        path.clear();
+        std::optional<std::size_t> kept;
+        const Node* at = slots[static_cast<std::size_t>(slot)].element->node;
+        for (; at && at != &panelNode && !kept; at = at->ParentNode()) {
+            for (std::size_t depth = open.size() - 1; depth > 0 && depth + kLooksUp >= open.size(); --depth) {
+                if (planned[static_cast<std::size_t>(open[depth])].node == at) {
+                    kept = depth;
+                    break;
+                }
+            }
+            if (!kept) {
+                path.push_back(at);
+            }
+        }
+        if (!at) {
+            path.clear();
+        }
+        std::ranges::reverse(path);
+        std::size_t same = kept.value_or(0);
+        if (!kept) {
+            while (same + 1 < open.size() && same < path.size() &&
+                   planned[static_cast<std::size_t>(open[same + 1])].node == path[same]) {
+                ++same;
+            }
+        }
+        for (; open.size() > same + 1; open.pop_back()) {
+            Block& closed = planned[static_cast<std::size_t>(open.back())];
+            closed.last = slot;
+            closed.end = static_cast<int>(planned.size());
+        }
+        for (std::size_t step = kept ? 0 : same; step < path.size(); ++step) {
+            open.push_back(static_cast<int>(planned.size()));
+            planned.push_back({.node = path[step], .first = slot, .last = count});
+        }
+    }
+    for (const int index : open) {
+        planned[static_cast<std::size_t>(index)].end = static_cast<int>(planned.size());
+    }
+    blocks.clear();
+    children.clear();
+    Emit(0);
+}
+
+// Copies a planned block with those within it, putting the children of a node that has many into shares, so
+// that a walk passes over a long list's rows out of view a share at a time.
+int GuiBatch::Emit(int index) {
+    const Block& block = planned[static_cast<std::size_t>(index)];
+    const auto at = blocks.size();
+    blocks.push_back(block);
+    const std::size_t from = children.size();
+    for (int child = index + 1; child < block.end; child = planned[static_cast<std::size_t>(child)].end) {
+        children.push_back(child);
+    }
+    EmitShares(from, children.size(), *block.node);
+    children.resize(from);
+    blocks[at].end = static_cast<int>(blocks.size());
+    return static_cast<int>(at);
+}
+
+void GuiBatch::EmitShares(std::size_t from, std::size_t to, const Node& owner) {
+    if (to - from <= kMostInBlock) {
+        for (std::size_t child = from; child < to; ++child) {
+            Emit(children[child]);
+        }
+        return;
+    }
+    const std::size_t each = (to - from + kMostInBlock - 1) / kMostInBlock;
+    for (std::size_t start = from; start < to; start += each) {
+        const std::size_t stop = std::min(start + each, to);
+        const auto at = blocks.size();
+        blocks.push_back({.node = &owner,
+                          .first = planned[static_cast<std::size_t>(children[start])].first,
+                          .last = planned[static_cast<std::size_t>(children[stop - 1])].last,
+                          .share = true});
+        EmitShares(start, stop, owner);
+        blocks[at].end = static_cast<int>(blocks.size());
+    }
+}
+
+// A block is measured once nothing below its node changed since the last walk, so that a list whose rows all
+// move, as a window's opening does, pays for no measure; its widgets are looked at only while it may reach
+// into the clip.
+bool GuiBatch::Walk(std::size_t index, const GuiOrder& order, Slots slots, const Rect& clip, bool sameClip) {
+    Block& block = blocks[index];
+    const std::uint32_t stamp = block.node->ChangeStamp();
+    const bool same = stamp == block.stamp;
+    if (same && block.measured && block.fixed &&
+        !Overlap(TransformRect(block.node->LocalToWorld(), block.bounds), clip)) {
+        return !std::exchange(block.hidden, true) && Hide(block);
+    }
+    block.hidden = false;
+    const bool measure = same && !block.measured;
+    bool changed = false;
+    bool complete = true;
+    bool fixed = true;
+    std::optional<Rect> bounds;
+    const auto add = [&](const Rect& rect) { bounds = bounds ? Union(*bounds, rect) : rect; };
+    auto inner = static_cast<int>(index) + 1;
+    for (int slot = block.first; slot < block.last;) {
+        if (inner < block.end && blocks[static_cast<std::size_t>(inner)].first == slot) {
+            changed |= Walk(static_cast<std::size_t>(inner), order, slots, clip, sameClip);
+            const Block& within = blocks[static_cast<std::size_t>(inner)];
+            if (measure) {
+                complete &= within.measured;
+                fixed &= within.fixed;
+                add(within.share ? within.bounds : TransformRect(LocalMatrix(*within.node), within.bounds));
+            }
+            slot = within.last;
+            inner = within.end;
+            continue;
+        }
+        const auto at = static_cast<std::size_t>(slot++);
+        Item& item = items[at];
+        changed |= Refresh(item, order, slots[at], clip, sameClip);
+        if (item.alpha > 0) {
+            drawn.push_back(static_cast<std::uint32_t>(at));
+        }
+        if (measure) {
+            const Widget& widget = *slots[at].element;
+            const std::optional<Vec2> reach = widget.FillReach();
+            fixed &= reach && widget.KeepsItsRect() && widget.node == block.node;
+            if (reach) {
+                const Rect local = widget.LocalRect();
+                add({local.min - *reach, local.max + *reach});
+            }
+        }
+    }
+    // Rectangles are read after their widgets were prepared, which may lay a text out and so change the
+    // stamp.
+    const std::uint32_t after = block.node->ChangeStamp();
+    if (measure && complete) {
+        block.bounds = bounds.value_or(Rect{});
+        block.fixed = fixed && bounds;
+        block.measured = true;
+    } else if (!same || after != stamp) {
+        block.measured = false;
+    }
+    block.stamp = after;
+    return changed;
+}
+
+// Its widgets are looked at afresh when it comes back.
+bool GuiBatch::Hide(const Block& block) {
+    bool shown = false;
+    for (auto at = static_cast<std::size_t>(block.first); at < static_cast<std::size_t>(block.last); ++at) {
+        shown |= std::exchange(items[at].alpha, 0.0F) != 0;
+        items[at].outside = false;
+    }
+    return shown;
 }
 
 bool GuiBatch::Refresh(Item& item, const GuiOrder& order, const GuiSlot<Widget>& slot, const Rect& clip,
@@ -109,13 +302,13 @@ void GuiBatch::Rebuild() {
     segments.clear();
     // Growing step by step would copy a new window's vertices several times.
     std::size_t quadCount = 0;
-    for (const Item& item : items) {
-        quadCount += item.alpha > 0 ? item.widget->geometry.size() : 0;
+    for (const std::uint32_t index : drawn) {
+        quadCount += items[index].widget->geometry.size();
     }
     vertices.reserve(std::bit_ceil(quadCount) * std::tuple_size_v<decltype(Quad::positions)>);
     indices.reserve(std::bit_ceil(quadCount) * std::size(kQuadIndices));
-    for (const Item& item : items) {
-        if (item.alpha > 0) {
+    for (const std::uint32_t index : drawn) {
+        if (const Item& item = items[index]; item.alpha > 0) {
             const Mat4& transform = item.widget->node->LocalToWorld();
             for (const Quad& quad : item.widget->geometry) {
                 Add(quad, transform, item.alpha);

@@ -57,6 +57,36 @@ private:
         std::optional<Rect> hidden;
     };
 
+    /// The slots of the widgets on and below one node, or of a share of a node's children, which follow one
+    /// another. While nothing below the node changed, its bounds tell without a look at its widgets that they
+    /// all lie outside the clip, as most rows of a long list do.
+    struct Block {
+        const Node* node = nullptr;
+        int first = 0;
+        int last = 0;
+        /// The index after the blocks within this one.
+        int end = 0;
+        /// A share of the children of `node`, whose space it keeps.
+        bool share = false;
+
+        /// Whether `bounds` hold for the node as it stood at `stamp`, the last walk's.
+        bool measured = false;
+        /// Whether every widget in it keeps its rectangle until marked and knows how far it fills.
+        bool fixed = false;
+        /// Whether its widgets were last left undrawn at once.
+        bool hidden = false;
+        std::uint32_t stamp = 0;
+        /// Where its widgets may fill, in the space of `node`.
+        Rect bounds;
+    };
+
+    /// The blocks of these slots, in the order of the slots; the first holds them all.
+    void Plan(Slots slots, const Node& panelNode);
+    int Emit(int planned);
+    void EmitShares(std::size_t from, std::size_t to, const Node& owner);
+    bool Walk(std::size_t index, const GuiOrder& order, Slots slots, const Rect& clip, bool sameClip);
+    bool Hide(const Block& block);
+
     static bool Refresh(Item& item, const GuiOrder& order, const GuiSlot<Widget>& slot, const Rect& clip,
                         bool sameClip);
     static bool IsOutside(const Widget& widget, const Rect& clip);
@@ -70,6 +100,19 @@ private:
     void DrawAround(const Segment& segment, const GuiLayer& layer);
 
     std::vector<Item> items;
+    std::vector<Block> blocks;
+    /// The order and slots that `blocks` were planned for.
+    int plannedVersion = -1;
+    const GuiSlot<Widget>* plannedSlots = nullptr;
+    /// Since the order last changed, while `blocks` are not planned.
+    int framesInOrder = 0;
+    /// The items drawn, in order.
+    std::vector<std::uint32_t> drawn;
+    // Kept between plans, so that a sort at rest allocates nothing.
+    std::vector<Block> planned;
+    std::vector<int> open;
+    std::vector<const Node*> path;
+    std::vector<int> children;
     /// The clip of the last update.
     Rect clip;
     std::vector<GuiVertex> vertices;

@@ -1,8 +1,11 @@
 #include "engine/gui/controls/scroll_view.h"
 
+#include <functional>
+
 #include "engine/gui/controls/button.h"
 #include "engine/gui/controls/center_on_child.h"
 #include "engine/gui/controls/slider.h"
+#include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
 #include "engine/gui/layout/wrap_content.h"
 #include "support/harness.h"
@@ -97,6 +100,47 @@ TEST_F(ScrollViewTest, TheBarFindsContentThatGrewUntold) {
     RunFor(1);
     // The first cell now reaches 1000 above the list.
     EXPECT_NEAR(view->VerticalBar()->BarSize(), 400.0F / 3000, 1e-4);
+}
+
+// The content is measured row by row from what was kept, and after each change, told or untold, reads as a
+// walk over every widget does.
+TEST_F(ScrollViewTest, TheContentMeasuresAsAWalkOverItAfterEveryChange) {
+    Load(R"(<ScrollView name="View" size="300 400"><Node name="Cells" at="0 150">
+        <Node name="Row" at="0 0"><ColorRect name="Plate" size="300 100"/>
+            <Label name="Free" text="a" overflow="ResizeFreely" pivot="Left" at="0 0"/>
+            <Node name="Deep"><ColorRect name="Mark" at="100 0" size="20 20"/></Node></Node>
+        </Node><ColorRect name="Beside" at="0 -300" size="10 10"/></ScrollView>)",
+         30);
+    for (int index = 0; index < cells->ChildCount(); ++index) {
+        cells->Child(index)->SetLocalPosition({0, -100.0F * static_cast<float>(index), 0});
+    }
+    const auto row = [this](int index) { return cells->Child(index); };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"nothing", [] {}},
+        {"a text grows untold",
+         [&] { row(3)->Get<Label>("Free")->SetText("a text long enough to reach beyond the plate"); }},
+        {"a widget grows", [&] { row(29)->Get<Widget>("Plate")->SetHeight(900); }},
+        {"a row moves", [&] { row(0)->SetLocalPosition({0, 400, 0}); }},
+        {"a node deep in a row moves", [&] { row(5)->Find("Deep")->SetLocalPosition({500, 0, 0}); }},
+        {"a row turns", [&] { row(6)->SetLocalEulerAngles({0, 0, 30}); }},
+        {"a widget is switched off", [&] { row(29)->Get<Widget>("Plate")->SetEnabled(false); }},
+        {"a row is switched off", [&] { row(0)->SetActive(false); }},
+        {"a row comes", [&] { row(1)->Clone(cells)->SetLocalPosition({0, -5000, 0}); }},
+        {"a row goes", [&] { cells->Child(cells->ChildCount() - 1)->DestroyNow(); }},
+        {"a row clips", [&] { row(7)->Add<Panel>()->SetClipping(Clipping::Hard); }},
+        {"a node deep in a row goes", [&] { row(8)->Find("Deep/Mark")->DestroyNow(); }},
+        {"the content's own", [&] { Find("Beside")->SetLocalPosition({-900, 0, 0}); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        view->ContentBounds();
+        change();
+        // Measured first: a walk would lay the grown text out, which tells.
+        const Rect measured = view->ContentBounds();
+        const Rect walked = *WidgetBounds(*view->GetNode(), *view->GetNode());
+        EXPECT_EQ(measured.min, walked.min);
+        EXPECT_EQ(measured.max, walked.max);
+    }
 }
 
 // Away from the screen the view keeps its place; rows that moved meanwhile are measured once it is back.

@@ -1,0 +1,138 @@
+#include "engine/gui/controls/content_measure.h"
+
+#include "engine/gui/local_space.h"
+#include "engine/gui/panel.h"
+#include "engine/gui/widget.h"
+#include "engine/scene/node.h"
+
+namespace wm {
+namespace {
+
+template <class T>
+const T* EnabledOn(const Node& node) {
+    const T* component = node.Peek<T>();
+    return component && component->Enabled() ? component : nullptr;
+}
+
+const Panel* ClippingOn(const Node& node) {
+    const Panel* panel = EnabledOn<Panel>(node);
+    return panel && panel->Clips() ? panel : nullptr;
+}
+
+// Bounds of bounds are the bounds only where nothing turns.
+bool IsSquare(const Mat4& matrix) {
+    return matrix[0][1] == 0 && matrix[1][0] == 0;
+}
+
+void Add(std::optional<Rect>& bounds, const Rect& rect) {
+    bounds = bounds ? Union(*bounds, rect) : rect;
+}
+
+void AddWidget(std::optional<Rect>& bounds, const Widget& widget, const Mat4& toTarget) {
+    if (widget.Size() != Vec2(0)) {
+        Add(bounds, TransformRect(toTarget, widget.LocalRect()));
+    }
+}
+
+// As `WidgetBounds` walks, below its top.
+void AddAll(std::optional<Rect>& bounds, const Node& node, const Mat4& toTarget) {
+    if (const Panel* panel = ClippingOn(node)) {
+        Add(bounds, TransformRect(toTarget, panel->LocalRect()));
+        return;
+    }
+    if (const Widget* widget = EnabledOn<Widget>(node)) {
+        AddWidget(bounds, *widget, toTarget);
+    }
+    for (int index = 0; index < node.ChildCount(); ++index) {
+        const Node& child = node.ChildAt(index);
+        if (child.ActiveSelf()) {
+            AddAll(bounds, child, toTarget * LocalMatrix(child));
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<Rect> ContentMeasure::Measure(const Node& content) {
+    std::optional<Rect> bounds;
+    if (const Widget* widget = EnabledOn<Widget>(content)) {
+        AddWidget(bounds, *widget, Mat4(1));
+    }
+    std::size_t next = 0;
+    for (int index = 0; index < content.ChildCount(); ++index) {
+        const Node& child = content.ChildAt(index);
+        if (!child.ActiveSelf()) {
+            continue;
+        }
+        const Mat4 toChild = LocalMatrix(child);
+        if (const Panel* panel = ClippingOn(child)) {
+            Add(bounds, TransformRect(toChild, panel->LocalRect()));
+            continue;
+        }
+        if (const Widget* widget = EnabledOn<Widget>(child)) {
+            AddWidget(bounds, *widget, toChild);
+        }
+        for (int at = 0; at < child.ChildCount(); ++at) {
+            const Node& node = child.ChildAt(at);
+            if (!node.ActiveSelf()) {
+                continue;
+            }
+            const Mat4 toRow = toChild * LocalMatrix(node);
+            if (next == rows.size()) {
+                rows.emplace_back();
+            }
+            Row& row = rows[next++];
+            if (row.node != &node || !row.measured || row.stamp != node.ChangeStamp()) {
+                MeasureRow(row, node);
+            }
+            if (row.walked || !IsSquare(toRow)) {
+                AddAll(bounds, node, toRow);
+                continue;
+            }
+            std::optional<Rect> own = row.kept;
+            for (const Loose& loose : row.loose) {
+                AddWidget(own, *loose.widget, loose.toRow);
+            }
+            if (own) {
+                Add(bounds, TransformRect(toRow, *own));
+            }
+        }
+    }
+    // Stamps read now are told apart from those of changes to come.
+    Node::SealChanges();
+    return bounds;
+}
+
+void ContentMeasure::MeasureRow(Row& row, const Node& node) {
+    row.node = &node;
+    row.kept.reset();
+    row.loose.clear();
+    row.walked = false;
+    Walk(row, node, Mat4(1));
+    // A size asked on the way may have laid a text out, which counts as a change.
+    row.stamp = node.ChangeStamp();
+    row.measured = true;
+}
+
+void ContentMeasure::Walk(Row& row, const Node& node, const Mat4& toRow) {
+    if (ClippingOn(node)) {
+        row.walked = true;
+        return;
+    }
+    if (const Widget* widget = EnabledOn<Widget>(node)) {
+        row.walked |= !IsSquare(toRow);
+        if (widget->KeepsItsRect()) {
+            AddWidget(row.kept, *widget, toRow);
+        } else {
+            row.loose.push_back({widget, toRow});
+        }
+    }
+    for (int index = 0; index < node.ChildCount(); ++index) {
+        const Node& child = node.ChildAt(index);
+        if (child.ActiveSelf()) {
+            Walk(row, child, toRow * LocalMatrix(child));
+        }
+    }
+}
+
+}  // namespace wm

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace wm {
+
+class Node;
+class Widget;
+
+/// The bounds of a scroll view's content as `WidgetBounds` gives them, kept for each row (a node two levels
+/// below the content's), so that measuring a long list costs what changed in it. A row is walked again once
+/// something below it changed; a widget in it whose size follows its content is asked again at each measure,
+/// since that can grow untold (a text in the player's language).
+class ContentMeasure {
+public:
+    std::optional<Rect> Measure(const Node& content);
+
+private:
+    struct Loose {
+        const Widget* widget;
+        Mat4 toRow;
+    };
+
+    struct Row {
+        const Node* node = nullptr;
+        std::uint32_t stamp = 0;
+        bool measured = false;
+        /// Holds what a kept measure cannot answer for, and is walked each time.
+        bool walked = false;
+        std::optional<Rect> kept;
+        std::vector<Loose> loose;
+    };
+
+    static void MeasureRow(Row& row, const Node& node);
+    static void Walk(Row& row, const Node& node, const Mat4& toRow);
+
+    std::vector<Row> rows;
+};
+
+}  // namespace wm
