@@ -31,6 +31,9 @@ public:
     /// bound or drawn into: for a test that counts on what fits the budget beside its own pictures.
     static void ReleaseAll();
 
+    /// The bytes of pixels that the workers have unpacked and that wait in the heap for the driver.
+    static std::size_t UnpackedBytes();
+
     int Width() const { return width; }
     int Height() const { return height; }
     Vec2 Size() const { return Vec2(width, height); }
@@ -90,6 +93,8 @@ private:
     /// What unpacks its pixels, one for each band that halves on its own, the bottom one first; or nothing
     /// for a picture with no file.
     std::vector<std::function<Image()>> Unpackers(Alpha alpha) const;
+    /// The heights of what so many unpackers unpack, the bottom first.
+    std::vector<int> BottomFirstHeights(std::size_t unpackers) const;
 
     /// Its pixels unpacked and uploaded here and now.
     void UploadNow(Alpha alpha) const;
