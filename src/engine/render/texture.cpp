@@ -179,7 +179,8 @@ const Image& Placeholder() {
 }
 
 void SetSmoothing(int mipLevels) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipLevels > 0 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    mipLevels > 0 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipLevels);
 }
 
@@ -202,7 +203,8 @@ void Send(Unpacking& unpacking, std::size_t index) {
     }
     if (isFirst) {
         int width = unpacking.width;
-        int height = std::accumulate(unpacking.bottomFirstHeights.begin(), unpacking.bottomFirstHeights.end(), 0);
+        int height =
+            std::accumulate(unpacking.bottomFirstHeights.begin(), unpacking.bottomFirstHeights.end(), 0);
         for (std::size_t level = 0; level < band.levels.size();
              ++level, width = std::max(1, width / 2), height = std::max(1, height / 2)) {
             glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, width, height, 0, GL_RGBA,
@@ -233,7 +235,8 @@ struct UnpackingShape {
 
 // The halved copies are made on the worker too, so that the main thread only hands them to the driver. A band
 // that comes while there is no context waits in the heap for the picture's first bind.
-std::shared_ptr<Unpacking> StartUnpacking(const std::string& path, std::vector<std::function<Image()>> unpackers,
+std::shared_ptr<Unpacking> StartUnpacking(const std::string& path,
+                                          std::vector<std::function<Image()>> unpackers,
                                           UnpackingShape shape) {
     const auto unpacking = std::make_shared<Unpacking>();
     unpacking->path = path;
@@ -400,7 +403,7 @@ Ref<Texture> Texture::Decode(const AssetFile& file) {
     if (!reader) {
         const Ref<Texture> texture = FromImage(Image::DecodeSize(file.bytes));
         texture->path = file.Path();
-        texture->encoded = file.KeptBytes();
+        texture->encoded = std::make_shared<const std::string>(file.KeptBytes());
         return texture;
     }
     std::optional<Image> size = SizeFromStart(AssetBundle::ReadStart(file, kStartBytes));
@@ -451,8 +454,8 @@ Image Texture::Pixels() const {
         }
         return Stacked(std::move(pixels));
     }
-    if (!encoded.empty()) {
-        return Unpack(path, encoded, {});
+    if (encoded) {
+        return Unpack(path, *encoded, {});
     }
     std::string reread;
     Guard(path, [&] { reread = FileReaders().at(this)(); });
@@ -680,7 +683,9 @@ Image Texture::UnpackNow(Alpha alpha) const {
     if (reader != FileReaders().end()) {
         Guard(path, [&] { reread = reader->second(); });
     }
-    const std::string_view bytes = reader != FileReaders().end() ? std::string_view(reread) : encoded;
+    const std::string_view bytes = reader != FileReaders().end() ? std::string_view(reread)
+                                   : encoded                     ? std::string_view(*encoded)
+                                                                 : std::string_view();
     return bytes.empty() ? Placeholder() : Unpack(path, bytes, DriverLayout(alpha));
 }
 
@@ -728,10 +733,11 @@ std::function<Image()> Texture::FileUnpacker(Alpha alpha) const {
     if (reader != FileReaders().end()) {
         return [read = reader->second, layout] { return Image::Decode(read(), layout); };
     }
-    if (encoded.empty()) {
+    if (!encoded) {
         return nullptr;
     }
-    return [bytes = encoded, layout] { return Image::Decode(bytes, layout); };
+    // Shared with the job: a copy for each unpacking stood beside the kept bytes.
+    return [bytes = encoded, layout] { return Image::Decode(*bytes, layout); };
 }
 
 // A copy already in the driver counts as shown, so that the room made before the window's first frame is

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -102,7 +103,8 @@ private:
     Image UnpackNow(Alpha alpha) const;
 
     std::string path;
-    std::string encoded;
+    /// A file's bytes kept when there is no file to read them from again; the workers share them.
+    std::shared_ptr<const std::string> encoded;
     std::vector<Ref<Texture>> bands;
     Image image;
     GlName straight{GlName::Kind::Texture};
