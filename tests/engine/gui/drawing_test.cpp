@@ -596,8 +596,8 @@ TEST_F(GuiDrawing, AnAtlasInBandsDrawsAsOnePage) {
     ExpectColors(probes);
 }
 
-// Each band goes to the driver as it comes, before a frame shows the page, and leaves the heap there; the page
-// shows only once every band has come, and one damaged band leaves it clear rather than half filled.
+// Each band goes to the driver as it comes, before a frame shows the page, and leaves the heap there; the
+// page shows only once every band has come, and one damaged band leaves it clear rather than half filled.
 TEST_F(GuiDrawing, ABandsPixelsLeaveTheHeapAsItComesAndThePageShowsOnlyWhole) {
     const std::string red = Image::Filled(16, 4, {1, 0, 0}).EncodePng();
     const std::string blue = Image::Filled(16, 12, {0, 0, 1}).EncodePng();
