@@ -140,7 +140,7 @@ public:
         constexpr std::size_t kLargeBytes = std::size_t{256} << 10;
         if (largest >= kLargeBytes) {
             // The job's functions end on the main thread, so its work empties the blocks itself.
-            Workers::Run([held = std::make_shared<Blocks>(std::move(blocks))] { held->clear(); }, [] {});
+            Workers::RunFirst([held = std::make_shared<Blocks>(std::move(blocks))] { held->clear(); });
         }
     }
 
