@@ -132,6 +132,19 @@ JobHandle Workers::Run(std::function<void()> work, std::function<void()> done, c
     return JobHandle(job);
 }
 
+void Workers::RunFirst(std::function<void()> work) {
+    const auto job = std::make_shared<WorkerJob>();
+    job->work = std::move(work);
+    job->done = [] {};
+    Pool& pool = ThePool();
+    {
+        const std::scoped_lock lock(pool.mutex);
+        pool.waiting.push_front(job);
+        StartThreadIfNeeded(pool);
+    }
+    pool.wake.notify_one();
+}
+
 bool Workers::IsWorkerThread() {
     return isWorkerThread;
 }

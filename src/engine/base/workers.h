@@ -33,6 +33,10 @@ namespace Workers {
 /// `done` is skipped when the job is cancelled or `owner` has gone by then.
 JobHandle Run(std::function<void()> work, std::function<void()> done, const Tracked* owner = nullptr);
 
+/// Work that lets go of memory, taken before every job that waits: behind them, a frame's blocks stayed
+/// in the heap until the work queued before them had run. It has no `done`.
+void RunFirst(std::function<void()> work);
+
 /// Whether this thread is one of the workers.
 bool IsWorkerThread();
 

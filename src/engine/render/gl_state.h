@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "engine/base/math.h"
 
@@ -46,6 +47,8 @@ public:
     unsigned Get();
     bool Exists() const { return name != 0; }
     void Reset();
+    /// Trades objects with another name of the same kind.
+    void Swap(GlName& other) { std::swap(name, other.name); }
 
 private:
     Kind kind;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <typeinfo>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "engine/base/format.h"
 #include "engine/base/workers.h"
 #include "engine/io/asset_bundle.h"
+#include "engine/platform/display.h"
 #include "engine/render/image_start.h"
 #include "engine/render/mip_levels.h"
 #include "engine/render/renderer.h"
@@ -41,26 +43,43 @@ std::map<Texture*, std::size_t>& Uploaded() {
 struct Unpacked {
     std::vector<Image> levels;
     std::string error;
+    /// Its rows are in the arriving copy, and its pixels let go of.
+    bool sent = false;
 };
 
-// A picture in bands has one job for each, the bottom band first.
+// A picture in bands has one job for each, the bottom band first. Each band goes into a copy in the driver of
+// its own as it comes, and its pixels leave the heap there: held until the last band had come and the picture
+// was next bound, a scene's pictures stood in the heap all at once beside their copies. The arriving copy
+// takes the place of the one that is bound only once it is whole, so that no half-filled picture shows.
 struct Unpacking {
+    std::string path;
+    int width = 0;
+    std::vector<int> bottomFirstHeights;
+    int mipLevels = 0;
     std::vector<JobHandle> jobs;
     std::vector<std::shared_ptr<Unpacked>> bands;
+    GlName arriving{GlName::Kind::Texture};
     double startedAt = Time::UnscaledNow();
 
     bool IsDone() const { return std::ranges::all_of(jobs, &JobHandle::IsDone); }
 
-    void Cancel() const {
+    bool Failed() const {
+        return std::ranges::any_of(bands, [](const auto& band) { return !band->error.empty(); });
+    }
+
+    void Cancel() {
         for (const JobHandle& job : jobs) {
             job.Cancel();
         }
+        arriving.Reset();
     }
 };
 
+using UnpackingMap = std::map<std::pair<const Texture*, Texture::Alpha>, std::shared_ptr<Unpacking>>;
+
 /// The textures whose pixels are being unpacked, by the copy in the driver that waits for them.
-std::map<std::pair<const Texture*, Texture::Alpha>, Unpacking>& Unpackings() {
-    static auto& unpackings = *new std::map<std::pair<const Texture*, Texture::Alpha>, Unpacking>;
+UnpackingMap& Unpackings() {
+    static auto& unpackings = *new UnpackingMap;
     return unpackings;
 }
 
@@ -96,30 +115,6 @@ Image ForDriver(Image image, Texture::Alpha alpha) {
     return image;
 }
 
-// The halved copies are made on the worker too, so that the main thread only hands them to the driver.
-Unpacking StartUnpacking(const std::string& path, std::vector<std::function<Image()>> unpackers,
-                         int mipLevels) {
-    Unpacking unpacking;
-    for (std::function<Image()>& unpack : unpackers) {
-        const auto result = unpacking.bands.emplace_back(std::make_shared<Unpacked>());
-        unpacking.jobs.push_back(Workers::Run(
-            [result, unpack = std::move(unpack), mipLevels] {
-                try {
-                    result->levels = MipLevels(unpack(), mipLevels);
-                } catch (const std::exception& error) {
-                    result->error = error.what();
-                }
-            },
-            // The log is the main thread's.
-            [result, path] {
-                if (!result->error.empty()) {
-                    LogCaught(path, Error(result->error));
-                }
-            }));
-    }
-    return unpacking;
-}
-
 // Bands in the order given, one under the other in memory.
 Image Stacked(std::vector<Image> bands) {
     Image stacked{bands.front().width, 0, {}};
@@ -145,7 +140,7 @@ public:
         constexpr std::size_t kLargeBytes = std::size_t{256} << 10;
         if (largest >= kLargeBytes) {
             // The job's functions end on the main thread, so its work empties the blocks itself.
-            Workers::Run([held = std::make_shared<Blocks>(std::move(blocks))] { held->clear(); }, [] {});
+            Workers::RunFirst([held = std::make_shared<Blocks>(std::move(blocks))] { held->clear(); });
         }
     }
 
@@ -178,44 +173,122 @@ void Upload(Image image, int mipLevels) {
     Upload(MipLevels(std::move(image), mipLevels));
 }
 
-// Each level is made whole in the driver first, then given its bands' rows, the bottom band first.
-void UploadBands(const std::vector<std::shared_ptr<Unpacked>>& bands) {
-    if (bands.size() == 1) {
-        Upload(std::move(bands.front()->levels));
-        return;
-    }
-    Leftovers leftovers;
-    for (std::size_t index = 0; index < bands.front()->levels.size(); ++index) {
-        int height = 0;
-        for (const auto& band : bands) {
-            height += band->levels.at(index).height;
-        }
-        const int width = bands.front()->levels[index].width;
-        const auto level = static_cast<GLint>(index);
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        int row = 0;
-        for (const auto& band : bands) {
-            Image& part = band->levels[index];
-            glTexSubImage2D(GL_TEXTURE_2D, level, 0, row, width, part.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                            part.pixels.data());
-            row += part.height;
-            leftovers.Take(part.pixels);
-        }
-    }
-}
-
 const Image& Placeholder() {
     static const auto& placeholder = *new Image(Image::Filled(1, 1, {0, 0, 0, 0}));
     return placeholder;
 }
 
+void SetSmoothing(int mipLevels) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    mipLevels > 0 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipLevels);
+}
+
+// A band's levels go into the arriving copy, which the first band to come makes whole, level by level, for
+// the rest to fill in. The texture bound on the active unit is bound again after.
+void Send(Unpacking& unpacking, std::size_t index) {
+    Unpacked& band = *unpacking.bands.at(index);
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    const bool isFirst = !unpacking.arriving.Exists();
+    glBindTexture(GL_TEXTURE_2D, unpacking.arriving.Get());
+    if (isFirst) {
+        SetSmoothing(unpacking.mipLevels);
+    }
+    band.sent = true;
+    if (unpacking.bands.size() == 1) {
+        Upload(std::exchange(band.levels, {}));
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+        return;
+    }
+    if (isFirst) {
+        int width = unpacking.width;
+        int height =
+            std::accumulate(unpacking.bottomFirstHeights.begin(), unpacking.bottomFirstHeights.end(), 0);
+        for (std::size_t level = 0; level < band.levels.size();
+             ++level, width = std::max(1, width / 2), height = std::max(1, height / 2)) {
+            glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, width, height, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, nullptr);
+        }
+    }
+    // Every band below this one halves evenly at every level.
+    Leftovers leftovers;
+    for (std::size_t level = 0; level < band.levels.size(); ++level) {
+        int row = 0;
+        for (std::size_t below = 0; below < index; ++below) {
+            row += unpacking.bottomFirstHeights[below] >> level;
+        }
+        Image& part = band.levels[level];
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, row, part.width, part.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, part.pixels.data());
+        leftovers.Take(part.pixels);
+    }
+    band.levels.clear();
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+}
+
+struct UnpackingShape {
+    int width = 0;
+    std::vector<int> bottomFirstHeights;
+    int mipLevels = 0;
+};
+
+// The halved copies are made on the worker too, so that the main thread only hands them to the driver. A band
+// that comes while there is no context waits in the heap for the picture's first bind.
+std::shared_ptr<Unpacking> StartUnpacking(const std::string& path,
+                                          std::vector<std::function<Image()>> unpackers,
+                                          UnpackingShape shape) {
+    const auto unpacking = std::make_shared<Unpacking>();
+    unpacking->path = path;
+    unpacking->width = shape.width;
+    unpacking->bottomFirstHeights = std::move(shape.bottomFirstHeights);
+    unpacking->mipLevels = shape.mipLevels;
+    for (std::size_t index = 0; index < unpackers.size(); ++index) {
+        const auto result = unpacking->bands.emplace_back(std::make_shared<Unpacked>());
+        unpacking->jobs.push_back(Workers::Run(
+            [result, unpack = std::move(unpackers[index]), mipLevels = shape.mipLevels] {
+                try {
+                    result->levels = MipLevels(unpack(), mipLevels);
+                } catch (const std::exception& error) {
+                    result->error = error.what();
+                }
+            },
+            // The log and the driver are the main thread's.
+            [result, index, held = std::weak_ptr<Unpacking>(unpacking)] {
+                const std::shared_ptr<Unpacking> unpacking = held.lock();
+                if (!unpacking) {
+                    return;
+                }
+                if (!result->error.empty()) {
+                    LogCaught(unpacking->path, Error(result->error));
+                } else if (Display::HasContext()) {
+                    Send(*unpacking, index);
+                }
+            }));
+    }
+    return unpacking;
+}
+
+// What has not come into the arriving copy yet goes in now, and the whole copy takes the place of `object`'s,
+// which the caller binds again.
+void Adopt(Unpacking& unpacking, GlName& object) {
+    for (std::size_t index = 0; index < unpacking.bands.size(); ++index) {
+        if (!unpacking.bands[index]->sent) {
+            Send(unpacking, index);
+        }
+    }
+    object.Swap(unpacking.arriving);
+    unpacking.arriving.Reset();
+}
+
 // A file is unpacked on a worker: the copy in the driver stays clear until
 // its pixels have come. Its size is known at once, so nothing that lays out by it moves. `now()` uploads the
 // picture at once; `start()` begins the worker's part, or is empty when there is nothing to
-// unpack. Neither is a `std::function`, since a frame at rest allocates nothing.
-template <class Now, class Start>
-void UploadReadied(const Texture* texture, Texture::Alpha alpha, int mipLevels, bool isNew, const Now& now,
-                   const Start& start) {
+// unpack; `rebind()` binds `object` again once the arrived copy has taken its place. None is a
+// `std::function`, since a frame at rest allocates nothing.
+template <class Now, class Start, class Rebind>
+void UploadReadied(const Texture* texture, Texture::Alpha alpha, int mipLevels, GlName& object, bool isNew,
+                   const Now& now, const Start& start, const Rebind& rebind) {
     const auto key = std::pair(texture, alpha);
     auto unpacking = Unpackings().find(key);
     // A picture that is kept, or shared, shows everything at once: what the workers have already readied
@@ -225,43 +298,43 @@ void UploadReadied(const Texture* texture, Texture::Alpha alpha, int mipLevels, 
             now();
             return;
         }
-        const std::vector<std::shared_ptr<Unpacked>> bands = std::move(unpacking->second.bands);
-        const bool isReady = unpacking->second.IsDone() &&
-                             std::ranges::all_of(bands, [](const auto& band) { return band->error.empty(); });
-        unpacking->second.Cancel();
+        const std::shared_ptr<Unpacking> readied = std::move(unpacking->second);
         Unpackings().erase(unpacking);
-        if (isReady) {
-            UploadBands(bands);
+        if (readied->IsDone() && !readied->Failed()) {
+            Adopt(*readied, object);
+            rebind();
         } else {
+            readied->Cancel();
             now();
         }
         return;
     }
     if (isNew && unpacking == Unpackings().end()) {
-        std::optional<Unpacking> started = start();
+        std::shared_ptr<Unpacking> started = start();
         if (!started) {
             Upload(Placeholder(), mipLevels);
             return;
         }
-        unpacking = Unpackings().emplace(key, *std::move(started)).first;
+        unpacking = Unpackings().emplace(key, std::move(started)).first;
     }
     if (unpacking == Unpackings().end()) {
         return;
     }
-    if (!unpacking->second.IsDone()) {
+    if (!unpacking->second->IsDone()) {
         ++Renderer::Stats().awaitedPictures;
         if (isNew) {
             Upload(Placeholder(), mipLevels);
         }
         return;
     }
-    const std::vector<std::shared_ptr<Unpacked>> bands = std::move(unpacking->second.bands);
+    const std::shared_ptr<Unpacking> arrived = std::move(unpacking->second);
     Unpackings().erase(unpacking);
-    if (std::ranges::all_of(bands, [](const auto& band) { return band->error.empty(); })) {
-        UploadBands(bands);
-    } else {
+    if (arrived->Failed()) {
         Upload(Placeholder(), mipLevels);
+        return;
     }
+    Adopt(*arrived, object);
+    rebind();
 }
 
 // When the latest two pictures were drawn.
@@ -295,9 +368,9 @@ void ForgetUnshownUnpackings(double now) {
     std::erase_if(Unpackings(), [now](auto& entry) {
         auto& [key, unpacking] = entry;
         const bool isForgotten = !Uploaded().contains(const_cast<Texture*>(key.first)) &&
-                                 now - unpacking.startedAt >= kSweepSeconds;
+                                 now - unpacking->startedAt >= kSweepSeconds;
         if (isForgotten) {
-            unpacking.Cancel();
+            unpacking->Cancel();
         }
         return isForgotten;
     });
@@ -314,7 +387,7 @@ void DropUnpackings(const Texture* texture) {
     for (const Texture::Alpha alpha : {Texture::Alpha::Straight, Texture::Alpha::Premultiplied}) {
         const auto unpacking = Unpackings().find({texture, alpha});
         if (unpacking != Unpackings().end()) {
-            unpacking->second.Cancel();
+            unpacking->second->Cancel();
             Unpackings().erase(unpacking);
         }
     }
@@ -330,7 +403,7 @@ Ref<Texture> Texture::Decode(const AssetFile& file) {
     if (!reader) {
         const Ref<Texture> texture = FromImage(Image::DecodeSize(file.bytes));
         texture->path = file.Path();
-        texture->encoded = file.KeptBytes();
+        texture->encoded = std::make_shared<const std::string>(file.KeptBytes());
         return texture;
     }
     std::optional<Image> size = SizeFromStart(AssetBundle::ReadStart(file, kStartBytes));
@@ -381,8 +454,8 @@ Image Texture::Pixels() const {
         }
         return Stacked(std::move(pixels));
     }
-    if (!encoded.empty()) {
-        return Unpack(path, encoded, {});
+    if (encoded) {
+        return Unpack(path, *encoded, {});
     }
     std::string reread;
     Guard(path, [&] { reread = FileReaders().at(this)(); });
@@ -468,6 +541,21 @@ void Texture::ReleaseAll() {
     }
 }
 
+std::size_t Texture::UnpackedBytes() {
+    std::size_t bytes = 0;
+    // What a worker is still making is its own until its job is done.
+    for (const auto& [key, unpacking] : Unpackings()) {
+        for (std::size_t index = 0; index < unpacking->bands.size(); ++index) {
+            if (unpacking->jobs[index].IsDone()) {
+                for (const Image& level : unpacking->bands[index]->levels) {
+                    bytes += level.pixels.size();
+                }
+            }
+        }
+    }
+    return bytes;
+}
+
 void Texture::MarkUsed() {
     // Swept at every frame, drawn or not, so that what is no longer shown leaves in time.
     [[maybe_unused]] static const bool kSweptEachFrame =
@@ -531,15 +619,18 @@ void Texture::Bind(int unit, Alpha alpha) {
         }
         return;
     }
+    GlName& object = alpha == Alpha::Straight ? straight : premultiplied;
     UploadReadied(
-        this, alpha, mipLevels, isNew, [&] { UploadNow(alpha); },
-        [&]() -> std::optional<Unpacking> {
+        this, alpha, mipLevels, object, isNew, [&] { UploadNow(alpha); },
+        [&]() -> std::shared_ptr<Unpacking> {
             std::vector<std::function<Image()>> unpackers = Unpackers(alpha);
             if (unpackers.empty()) {
-                return std::nullopt;
+                return nullptr;
             }
-            return StartUnpacking(path, std::move(unpackers), mipLevels);
-        });
+            std::vector<int> heights = BottomFirstHeights(unpackers.size());
+            return StartUnpacking(path, std::move(unpackers), {width, std::move(heights), mipLevels});
+        },
+        [&] { BindName(unit, object); });
 }
 
 void Texture::UploadNow(Alpha alpha) const {
@@ -592,7 +683,9 @@ Image Texture::UnpackNow(Alpha alpha) const {
     if (reader != FileReaders().end()) {
         Guard(path, [&] { reread = reader->second(); });
     }
-    const std::string_view bytes = reader != FileReaders().end() ? std::string_view(reread) : encoded;
+    const std::string_view bytes = reader != FileReaders().end() ? std::string_view(reread)
+                                   : encoded                     ? std::string_view(*encoded)
+                                                                 : std::string_view();
     return bytes.empty() ? Placeholder() : Unpack(path, bytes, DriverLayout(alpha));
 }
 
@@ -622,6 +715,17 @@ std::vector<std::function<Image()>> Texture::Unpackers(Alpha alpha) const {
     }};
 }
 
+std::vector<int> Texture::BottomFirstHeights(std::size_t unpackers) const {
+    if (unpackers == 1) {
+        return {height};
+    }
+    std::vector<int> heights;
+    for (auto band = bands.rbegin(); band != bands.rend(); ++band) {
+        heights.push_back((*band)->height);
+    }
+    return heights;
+}
+
 // The worker reads a file on disk itself; a damaged one is logged there once.
 std::function<Image()> Texture::FileUnpacker(Alpha alpha) const {
     const Image::Layout layout = DriverLayout(alpha);
@@ -629,10 +733,11 @@ std::function<Image()> Texture::FileUnpacker(Alpha alpha) const {
     if (reader != FileReaders().end()) {
         return [read = reader->second, layout] { return Image::Decode(read(), layout); };
     }
-    if (encoded.empty()) {
+    if (!encoded) {
         return nullptr;
     }
-    return [bytes = encoded, layout] { return Image::Decode(bytes, layout); };
+    // Shared with the job: a copy for each unpacking stood beside the kept bytes.
+    return [bytes = encoded, layout] { return Image::Decode(*bytes, layout); };
 }
 
 // A copy already in the driver counts as shown, so that the room made before the window's first frame is
@@ -647,14 +752,16 @@ void Texture::Prepare(Alpha alpha) {
         return;
     }
     if (std::vector<std::function<Image()>> unpackers = Unpackers(alpha); !unpackers.empty()) {
-        Unpackings().emplace(std::pair(this, alpha), StartUnpacking(path, std::move(unpackers), mipLevels));
+        std::vector<int> heights = BottomFirstHeights(unpackers.size());
+        Unpackings().emplace(std::pair(this, alpha), StartUnpacking(path, std::move(unpackers),
+                                                                    {width, std::move(heights), mipLevels}));
     }
 }
 
 bool Texture::AwaitPrepared(Alpha alpha) {
     Prepare(alpha);
     const auto unpacking = Unpackings().find({this, alpha});
-    if (unpacking == Unpackings().end() || unpacking->second.IsDone()) {
+    if (unpacking == Unpackings().end() || unpacking->second->IsDone()) {
         return true;
     }
     ++Renderer::Stats().awaitedPictures;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,9 @@ public:
     /// Gives back every copy in the driver, render targets' too, each made or uploaded again when it is next
     /// bound or drawn into: for a test that counts on what fits the budget beside its own pictures.
     static void ReleaseAll();
+
+    /// The bytes of pixels that the workers have unpacked and that wait in the heap for the driver.
+    static std::size_t UnpackedBytes();
 
     int Width() const { return width; }
     int Height() const { return height; }
@@ -90,6 +94,8 @@ private:
     /// What unpacks its pixels, one for each band that halves on its own, the bottom one first; or nothing
     /// for a picture with no file.
     std::vector<std::function<Image()>> Unpackers(Alpha alpha) const;
+    /// The heights of what so many unpackers unpack, the bottom first.
+    std::vector<int> BottomFirstHeights(std::size_t unpackers) const;
 
     /// Its pixels unpacked and uploaded here and now.
     void UploadNow(Alpha alpha) const;
@@ -97,7 +103,8 @@ private:
     Image UnpackNow(Alpha alpha) const;
 
     std::string path;
-    std::string encoded;
+    /// A file's bytes kept when there is no file to read them from again; the workers share them.
+    std::shared_ptr<const std::string> encoded;
     std::vector<Ref<Texture>> bands;
     Image image;
     GlName straight{GlName::Kind::Texture};

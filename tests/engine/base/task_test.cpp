@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "engine/base/clock.h"
 #include "engine/base/workers.h"
@@ -114,6 +118,36 @@ TEST_F(TaskTest, AFinishedJobLetsGoOfWhatItsWorkHeld) {
     Workers::WaitForAll();
     RunFrames(1);
     EXPECT_TRUE(watched.expired());
+}
+
+// Work that lets go of memory is taken before every job that waits, so that what it holds does not stand in
+// the heap behind a queue of decodes. Every worker is kept busy first, and each busy job then lasts long
+// enough for the order in which the waiting ones were taken to show.
+TEST_F(TaskTest, WorkRunFirstIsTakenBeforeTheJobsThatWait) {
+    constexpr int kBusyJobs = 16;
+    std::atomic<bool> released = false;
+    std::mutex lock;
+    List<std::string> started;
+    const auto note = [&](const char* name) {
+        const std::scoped_lock locked(lock);
+        started.push_back(name);
+    };
+    for (int job = 0; job < kBusyJobs; ++job) {
+        Workers::Run(
+            [&] {
+                while (!released) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            },
+            [] {});
+    }
+    Workers::Run([&] { note("queued"); }, [] {});
+    Workers::RunFirst([&] { note("first"); });
+    released = true;
+    Workers::WaitForAll();
+    RunFrames(1);
+    EXPECT_EQ(started, (List<std::string>{"first", "queued"}));
 }
 
 TEST_F(TaskTest, AWorkersErrorIsLoggedOnTheMainThread) {

@@ -790,5 +790,41 @@ TEST_F(GuiDrawing, AnAtlasInBandsDrawsAsOnePage) {
     ExpectColors(probes);
 }
 
+// Each band goes to the driver as it comes, before a frame shows the page, and leaves the heap there; the
+// page shows only once every band has come, and one damaged band leaves it clear rather than half filled.
+TEST_F(GuiDrawing, ABandsPixelsLeaveTheHeapAsItComesAndThePageShowsOnlyWhole) {
+    const std::string red = Image::Filled(16, 4, {1, 0, 0}).EncodePng();
+    const std::string blue = Image::Filled(16, 12, {0, 0, 1}).EncodePng();
+    const auto page = [](const std::string& top, const std::string& bottom) {
+        return MakeRef<AssetBundle>(
+                   "art",
+                   AssetBundle::Files{
+                       {"top.png", top},
+                       {"bottom.png", bottom},
+                       {"page.atlas",
+                        R"({"bands": ["top", "bottom"], "sprites": {"a": {"rect": [0, 0, 16, 16]}}})"}})
+            ->Load<Atlas>("page");
+    };
+    const auto sprite = Build(R"(<Sprite size="160 160"/>)")->Get<Sprite>();
+    Display::RequireContext();
+    const auto prepare = [&](const Ref<Atlas>& atlas) {
+        sprite->SetAtlas(atlas);
+        sprite->SetSpriteName("a");
+        atlas->GetTexture()->Prepare(Texture::Alpha::Premultiplied);
+        Workers::WaitForAll();
+        Step();
+    };
+    prepare(page(red, blue));
+    EXPECT_EQ(Texture::UnpackedBytes(), 0U);
+    Renderer::DrawFrame();
+    ExpectColors({{{0, 70}, "FF0000"}, {{0, -70}, "0000FF"}});
+
+    // Its header and end are whole, and its pixels cut short.
+    prepare(page(red, blue.substr(0, 40) + blue.substr(blue.size() - 12)));
+    EXPECT_EQ(ExpectError("The image is damaged"), 1);
+    Renderer::DrawFrame();
+    ExpectColors({{{0, 70}, "000000"}, {{0, -70}, "000000"}});
+}
+
 }  // namespace
 }  // namespace wm::test
