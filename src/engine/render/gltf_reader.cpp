@@ -2,6 +2,7 @@
 // colours here means that nothing else needs to know.
 #include <tiny_gltf.h>
 
+#include <cstring>
 #include <glm/gtc/color_space.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -23,7 +24,7 @@ namespace {
 using gltf::At;
 
 constexpr int kDeepestTree = 128;
-constexpr int kChunkHeaderBytes = 8;
+constexpr std::size_t kChunkHeaderBytes = 8;
 const Vec4 kMirror{-1, 1, 1, 1};
 const Vec4 kMirrorRotation{1, -1, -1, 1};
 
@@ -80,7 +81,35 @@ void SmoothNormals(std::span<MeshVertex> vertices, const std::vector<std::uint32
     }
 }
 
+std::uint64_t WordAt(const std::string& bytes, std::size_t offset) {
+    std::uint32_t word = 0;
+    std::memcpy(&word, bytes.data() + offset, sizeof word);
+    return word;
+}
+
+// The parser forgets the binary chunk's header when it checks that chunk's length, so a chunk that
+// claims up to that header's size more than the file holds would be read past its end.
+void CheckTheBinaryChunkFits(const std::string& bytes) {
+    constexpr std::size_t kLengthAt = 8;
+    constexpr std::size_t kJsonLengthAt = 12;
+    constexpr std::size_t kJsonAt = 20;
+    constexpr std::size_t kSmallestBinaryChunk = kChunkHeaderBytes + 4;
+    if (bytes.size() < kJsonAt) {
+        return;
+    }
+    const std::uint64_t length = WordAt(bytes, kLengthAt);
+    const std::uint64_t jsonEnd = kJsonAt + WordAt(bytes, kJsonLengthAt);
+    // Otherwise the parser refuses the file or finds no binary chunk: either way it reads no further.
+    if (length > bytes.size() || jsonEnd + kSmallestBinaryChunk > length) {
+        return;
+    }
+    if (jsonEnd + kChunkHeaderBytes + WordAt(bytes, jsonEnd) > length) {
+        throw Error("Not a glTF model: its binary chunk runs past the end of the file");
+    }
+}
+
 tinygltf::Model Parse(const std::string& bytes) {
+    CheckTheBinaryChunkFits(bytes);
     tinygltf::TinyGLTF parser;
     // Pictures are decoded by `Texture`, and a model may name no other file.
     parser.SetImageLoader([](auto...) { return true; }, nullptr);
@@ -88,13 +117,11 @@ tinygltf::Model Parse(const std::string& bytes) {
     files.FileExists = [](auto...) -> bool { return false; };
     parser.SetFsCallbacks(files);
 
-    // The parser forgets the last chunk's header when it checks that chunk's length.
-    const std::string padded = bytes + std::string(kChunkHeaderBytes, '\0');
     tinygltf::Model model;
     std::string problem;
     std::string warning;
     if (!parser.LoadBinaryFromMemory(&model, &problem, &warning,
-                                     reinterpret_cast<const unsigned char*>(padded.data()), bytes.size())) {
+                                     reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size())) {
         throw Error(Format("Not a glTF model: {0}", Trim(problem)));
     }
     return model;

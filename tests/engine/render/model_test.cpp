@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -192,6 +193,23 @@ TEST_F(ModelTest, ATruncatedModelGivesOneErrorThatNamesIt) {
     const std::string whole = Arm().Glb();
     for (std::size_t length = 0; length < whole.size(); length += 7) {
         EXPECT_FALSE(Load(whole.substr(0, length)));
+        EXPECT_EQ(test::ExpectError("model/arm:arm_mesh.glb"), 1);
+    }
+}
+
+TEST_F(ModelTest, ABinaryChunkThatRunsPastItsFileGivesOneErrorThatNamesIt) {
+    constexpr std::size_t kJsonLengthAt = 12;
+    constexpr std::size_t kJsonAt = 20;
+    for (const std::uint32_t over : {4U, 8U}) {
+        SCOPED_TRACE(over);
+        std::string glb = Arm().Glb();
+        std::uint32_t jsonLength = 0;
+        std::memcpy(&jsonLength, glb.data() + kJsonLengthAt, sizeof jsonLength);
+        std::uint32_t binaryLength = 0;
+        std::memcpy(&binaryLength, glb.data() + kJsonAt + jsonLength, sizeof binaryLength);
+        binaryLength += over;
+        std::memcpy(glb.data() + kJsonAt + jsonLength, &binaryLength, sizeof binaryLength);
+        EXPECT_FALSE(Load(glb));
         EXPECT_EQ(test::ExpectError("model/arm:arm_mesh.glb"), 1);
     }
 }
