@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/render/painter.h"
+#include "engine/render/renderer.h"
 #include "engine/render/shaders.h"
 
 namespace wm {
@@ -44,14 +45,18 @@ void ForgetGlErrors() {
 // so the targets of one sample count share them, as large as the largest, and each keeps its resolved
 // colour. Like a texture, they leave the driver when they have not been drawn into for a while, but never to
 // keep the budget: they are made again at the next picture, and under software drawing the driver holds a
-// set given up for a while, so sets given up between pictures piled up beside the new ones.
+// set given up for a while, so sets given up between pictures piled up beside the new ones. A set that a
+// whole picture went without goes, though: no model view of its count is shown any more, as when the last
+// one's window has closed, and it would hold the budget's room from the pictures of the window that opens
+// next, or again.
 class RenderTarget::Samples : public Texture {
 public:
     Samples(int count, unsigned format) : count(count), format(format) { mipLevels = 0; }
 
     static Samples& For(int count, unsigned format) {
-        static auto& shared = *new std::map<std::pair<int, unsigned>, std::unique_ptr<Samples>>;
-        std::unique_ptr<Samples>& samples = shared[{count, format}];
+        [[maybe_unused]] static const bool kSweptEachPicture =
+            (Renderer::On(Renderer::Pass::Offscreen).Add(nullptr, &Samples::LetGoOfUnclaimed), true);
+        std::unique_ptr<Samples>& samples = All()[{count, format}];
         if (!samples) {
             samples = std::make_unique<Samples>(count, format);
         }
@@ -61,6 +66,7 @@ public:
     /// Directs drawing into the samples for `target`, resolving the target that had them first.
     void Claim(RenderTarget& target, bool cleared) {
         MarkUsed();
+        claimedIn = Picture();
         const bool fits = framebuffer.Exists() && target.width <= width && target.height <= height;
         if (owner != &target || !fits) {
             const DrawingPause pause;
@@ -106,6 +112,31 @@ protected:
     }
 
 private:
+    using Sets = std::map<std::pair<int, unsigned>, std::unique_ptr<Samples>>;
+
+    static Sets& All() {
+        static auto& sets = *new Sets;
+        return sets;
+    }
+
+    static std::uint64_t& Picture() {
+        static std::uint64_t picture = 0;
+        return picture;
+    }
+
+    // At the start of each picture, before its views draw: what the last one did not claim goes.
+    static void LetGoOfUnclaimed() {
+        const std::uint64_t picture = ++Picture();
+        std::erase_if(All(), [picture](auto& entry) {
+            Samples& samples = *entry.second;
+            if (samples.claimedIn + 1 >= picture) {
+                return false;
+            }
+            samples.ReleaseFromDriver();
+            return true;
+        });
+    }
+
     void HandOver() {
         if (owner) {
             owner->Resolve();
@@ -135,6 +166,7 @@ private:
     unsigned format;
     RenderTarget* owner = nullptr;
     std::size_t held = 0;
+    std::uint64_t claimedIn = 0;
     GlName framebuffer{GlName::Kind::Framebuffer};
     GlName color{GlName::Kind::Renderbuffer};
     GlName depth{GlName::Kind::Renderbuffer};

@@ -454,6 +454,36 @@ TEST_F(CameraTest, AReplacementShaderDrawsEachMaterialByTheRuleForItsTag) {
     }
 }
 
+// The samples of smoothed model views cannot be pushed out for room, so they leave once a picture shows no
+// view of their count instead of holding the budget until they idle out; a view that changes its model keeps
+// them. Two samples: the screen's captures keep samples of their own count.
+TEST_F(CameraTest, SmoothedViewsSamplesLeaveTheDriverWithTheLastView) {
+    Texture::ReleaseAll();
+    constexpr int kSide = 1000;
+    constexpr int kSamples = 2;
+    constexpr std::size_t kSamplesBytes = std::size_t{8} * kSamples * kSide * kSide;
+    AddCard({}, kRed);
+    camera->backgroundColor = {0, 0, 0, 0};
+    camera->targetTexture = MakeRef<RenderTarget>(kSide, kSide, kSamples);
+    Capture();
+    const std::size_t withView = Renderer::Stats().mostTextureBytes;
+    Step();
+
+    // Its next target, made in the frame that drops the first, finds the samples still there.
+    camera->targetTexture = MakeRef<RenderTarget>(kSide, kSide, kSamples);
+    Capture();
+    EXPECT_EQ(Renderer::Stats().textureUploads, 1);
+    EXPECT_EQ(camera->targetTexture->ReadPixels().At(kSide / 2, kSide / 2), kRed);
+    Step();
+
+    camera->targetTexture = nullptr;
+    Capture();
+    AddCard({0, 0, -1}, {1, 1, 1, 1})->GetMaterial()->mainTexture =
+        Texture::FromImage(Image::Filled(2, 2, kGreen));
+    Capture();
+    EXPECT_LE(Renderer::Stats().mostTextureBytes + kSamplesBytes, withView);
+}
+
 TEST_F(CameraTest, DrawsAMirroredModelIntoATextureFarFromTheOrigin) {
     const Vec3 far(0, -20000, 0);
     AddCard(far, kRed)->GetNode()->SetLocalScale({-1, 1, 1});
