@@ -8,6 +8,8 @@
 #include "engine/base/workers.h"
 #include "engine/io/asset_ahead.h"
 #include "engine/io/asset_bundle.h"
+#include "engine/platform/display.h"
+#include "engine/render/mesh.h"
 #include "engine/render/renderable.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_packing.h"
@@ -146,8 +148,12 @@ TEST_F(ModelTest, CombinedPartsKeepTheirOwnBonesAndPictures) {
     List<Handle<Node>> bones = skin->Bones();
     bones.Append(other->Get<SkinnedMeshRenderer>("Skin")->Bones());
     skin->SetBones(bones);
+    // One part as it was read, the other on the device.
+    Display::RequireContext();
+    const auto drawn = MakeRef<Mesh>(skin->SharedMesh()->ReadData());
+    drawn->Buffer();
     skin->SetSharedMesh(
-        CombineMeshes({{skin->SharedMesh(), 0, packed.rects[0]}, {skin->SharedMesh(), 0, packed.rects[1]}}));
+        CombineMeshes({{skin->SharedMesh(), 0, packed.rects[0]}, {drawn, 0, packed.rects[1]}}));
 
     EXPECT_EQ(SkinnedVertex(*skin, 2), Vec3(0, 2, 0));
     EXPECT_EQ(SkinnedVertex(*skin, 5), Vec3(0, 2, 5));
