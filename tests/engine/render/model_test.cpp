@@ -194,6 +194,36 @@ TEST_F(ModelTest, AnInconsistentModelGivesOneErrorThatNamesIt) {
     }
 }
 
+// A window that shows several models starts their parsing on workers before it builds the first.
+TEST_F(ModelTest, AModelParsedAheadOnAWorkerIsTheOneReadWithoutAndFailsAlike) {
+    const auto bundleOf = [](std::string glb) {
+        return MakeRef<AssetBundle>("model/arm", AssetBundle::Files{{"arm_mesh.glb", std::move(glb)}});
+    };
+    const auto verticesOf = [](const Ref<Prefab>& model) {
+        return model->Root()->Get<SkinnedMeshRenderer>("Skin")->SharedMesh()->ReadData().vertices;
+    };
+    const Ref<AssetBundle> plain = bundleOf(Arm().Glb());
+    const Ref<AssetBundle> ahead = bundleOf(Arm().Glb());
+    {
+        const std::shared_ptr<const void> hold = ahead->PrepareAhead();
+        Workers::WaitForAll();
+        const std::vector<MeshVertex> prepared = verticesOf(ahead->Load<Prefab>("arm_mesh"));
+        const std::vector<MeshVertex> read = verticesOf(plain->Load<Prefab>("arm_mesh"));
+        ASSERT_EQ(prepared.size(), read.size());
+        for (std::size_t index = 0; index < read.size(); ++index) {
+            EXPECT_EQ(prepared[index].position, read[index].position) << "vertex " << index;
+            EXPECT_EQ(prepared[index].joints, read[index].joints) << "vertex " << index;
+        }
+    }
+    Arm broken;
+    broken.json["/accessors/1/count"_json_pointer] = 2;
+    const Ref<AssetBundle> failing = bundleOf(broken.Glb());
+    const std::shared_ptr<const void> hold = failing->PrepareAhead();
+    Workers::WaitForAll();
+    EXPECT_FALSE(failing->Load<Prefab>("arm_mesh"));
+    EXPECT_EQ(test::ExpectError("model/arm:arm_mesh.glb"), 1);
+}
+
 TEST_F(ModelTest, ATruncatedModelGivesOneErrorThatNamesIt) {
     const std::string whole = Arm().Glb();
     for (std::size_t length = 0; length < whole.size(); length += 7) {
