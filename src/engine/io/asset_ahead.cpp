@@ -134,6 +134,12 @@ std::shared_ptr<const void> AssetAhead::Start(std::shared_ptr<const void> bundle
     return entry;
 }
 
+bool AssetAhead::IsUnderWay(const AssetFile& file) {
+    const auto found = Entries().find(&file);
+    const std::shared_ptr<Entry> entry = found == Entries().end() ? nullptr : found->second.lock();
+    return entry && entry->outcome->stage != Outcome::Stage::TakenBack;
+}
+
 bool AssetAhead::MustWait(std::shared_ptr<const void> bundle, const AssetFile& file) {
     const Prepare prepare = Preparers().Get(file.extension);
     if (!Gathering() || !prepare) {

@@ -55,6 +55,10 @@ std::shared_ptr<void> Take(const AssetFile& file);
 std::shared_ptr<const void> Start(std::shared_ptr<const void> bundle, const AssetFile& file,
                                   std::function<std::string()> read);
 
+/// Whether a worker prepares the file, or has, for a decoder to take: its decoding then needs the file's
+/// bytes only where the worker has not begun.
+bool IsUnderWay(const AssetFile& file);
+
 /// For `AssetBundle`: in a `Gather`, starts the file's preparing, and tells whether the load must wait.
 bool MustWait(std::shared_ptr<const void> bundle, const AssetFile& file);
 

@@ -575,7 +575,8 @@ Ref<Asset> AssetBundle::DecodeOnce(AssetFile& file, const AssetKind& kind) {
 // A file on disk is read for its decoding only: the asset keeps what it needs, and a worker that prepares it
 // has a copy of its own. A kind that reads its own file reads what it needs.
 Ref<Asset> AssetBundle::DecodeWithBytes(AssetFile& file, const AssetKind& kind) {
-    if (IsOnDisk() && !KindsThatReadTheirFiles().contains(&kind)) {
+    // What a worker prepares from the file the decoder takes without it.
+    if (IsOnDisk() && !KindsThatReadTheirFiles().contains(&kind) && !AssetAhead::IsUnderWay(file)) {
         file.bytes = Read(file);
         file.isLent = true;
     }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/animator.h"
+#include "engine/base/format.h"
 #include "engine/base/workers.h"
 #include "engine/io/asset_ahead.h"
 #include "engine/io/asset_bundle.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/prefab.h"
 #include "engine/scene/scene_loop.h"
 #include "support/log_check.h"
+#include "support/temp_folder.h"
 
 namespace wm {
 namespace {
@@ -194,34 +196,48 @@ TEST_F(ModelTest, AnInconsistentModelGivesOneErrorThatNamesIt) {
     }
 }
 
-// A window that shows several models starts their parsing on workers before it builds the first.
+// A window that shows several models starts their parsing on workers before it builds the first. A bundle on
+// disk leaves the reading to the worker, and reads at the decode only where the worker had not begun.
 TEST_F(ModelTest, AModelParsedAheadOnAWorkerIsTheOneReadWithoutAndFailsAlike) {
-    const auto bundleOf = [](std::string glb) {
-        return MakeRef<AssetBundle>("model/arm", AssetBundle::Files{{"arm_mesh.glb", std::move(glb)}});
+    const test::TempFolder folder;
+    const auto bundleOf = [&folder](const std::string& glb, bool onDisk) {
+        const AssetBundle::Files files{{"arm_mesh.glb", glb}};
+        if (!onDisk) {
+            return MakeRef<AssetBundle>("model/arm", files);
+        }
+        folder.Write("arm.bundle", AssetBundle::Encode(files));
+        return AssetBundle::Open("model/arm", folder / "arm.bundle");
     };
     const auto verticesOf = [](const Ref<Prefab>& model) {
         return model->Root()->Get<SkinnedMeshRenderer>("Skin")->SharedMesh()->ReadData().vertices;
     };
-    const Ref<AssetBundle> plain = bundleOf(Arm().Glb());
-    const Ref<AssetBundle> ahead = bundleOf(Arm().Glb());
-    {
-        const std::shared_ptr<const void> hold = ahead->PrepareAhead();
-        Workers::WaitForAll();
-        const std::vector<MeshVertex> prepared = verticesOf(ahead->Load<Prefab>("arm_mesh"));
-        const std::vector<MeshVertex> read = verticesOf(plain->Load<Prefab>("arm_mesh"));
-        ASSERT_EQ(prepared.size(), read.size());
-        for (std::size_t index = 0; index < read.size(); ++index) {
-            EXPECT_EQ(prepared[index].position, read[index].position) << "vertex " << index;
-            EXPECT_EQ(prepared[index].joints, read[index].joints) << "vertex " << index;
-        }
-    }
+    const std::vector<MeshVertex> read = verticesOf(bundleOf(Arm().Glb(), false)->Load<Prefab>("arm_mesh"));
     Arm broken;
     broken.json["/accessors/1/count"_json_pointer] = 2;
-    const Ref<AssetBundle> failing = bundleOf(broken.Glb());
-    const std::shared_ptr<const void> hold = failing->PrepareAhead();
-    Workers::WaitForAll();
-    EXPECT_FALSE(failing->Load<Prefab>("arm_mesh"));
-    EXPECT_EQ(test::ExpectError("model/arm:arm_mesh.glb"), 1);
+    for (const bool onDisk : {false, true}) {
+        for (const bool waited : {true, false}) {
+            SCOPED_TRACE(Format("on disk {0}, waited for the worker {1}", onDisk, waited));
+            const Ref<AssetBundle> ahead = bundleOf(Arm().Glb(), onDisk);
+            const std::shared_ptr<const void> hold = ahead->PrepareAhead();
+            if (waited) {
+                Workers::WaitForAll();
+            }
+            const std::vector<MeshVertex> prepared = verticesOf(ahead->Load<Prefab>("arm_mesh"));
+            ASSERT_EQ(prepared.size(), read.size());
+            for (std::size_t index = 0; index < read.size(); ++index) {
+                EXPECT_EQ(prepared[index].position, read[index].position) << "vertex " << index;
+                EXPECT_EQ(prepared[index].joints, read[index].joints) << "vertex " << index;
+            }
+
+            const Ref<AssetBundle> failing = bundleOf(broken.Glb(), onDisk);
+            const std::shared_ptr<const void> failingHold = failing->PrepareAhead();
+            if (waited) {
+                Workers::WaitForAll();
+            }
+            EXPECT_FALSE(failing->Load<Prefab>("arm_mesh"));
+            EXPECT_EQ(test::ExpectError("model/arm:arm_mesh.glb"), 1);
+        }
+    }
 }
 
 TEST_F(ModelTest, ATruncatedModelGivesOneErrorThatNamesIt) {
