@@ -80,14 +80,40 @@ Ref<Prefab> LocalAssetMgr::LoadRole(ePlayerRoleType playerRoleType) {
                                                               : nullptr;
 }
 
-Ref<Prefab> LocalAssetMgr::LoadAvatarPart(eAvatarPartType avatarType, std::uint32_t param1,
-                                          ePlayerRoleType playerRoleType) {
+namespace {
+
+// Empty for a role that is neither male nor female.
+std::string AvatarPartBundle(eAvatarPartType avatarType, std::uint32_t param1,
+                             ePlayerRoleType playerRoleType) {
     const bool isMale = playerRoleType == ePlayerRoleType::ePST_RoleMale;
     if (!isMale && playerRoleType != ePlayerRoleType::ePST_RoleFemale) {
-        return nullptr;
+        return {};
     }
-    const std::string name = AvatarTool::GetAvatarFullName(avatarType, param1);
-    return LoadABAsset<Prefab>(Format("model/role/{0}/{0}_{1}", isMale ? "male" : "female", name), name);
+    return Format("model/role/{0}/{0}_{1}", isMale ? "male" : "female",
+                  AvatarTool::GetAvatarFullName(avatarType, param1));
+}
+
+std::shared_ptr<const void> PrepareBundle(const std::string& bundleName) {
+    const Ref<AssetBundle> bundle = bundleName.empty() ? nullptr : Assets::OpenBundle(bundleName);
+    return bundle ? bundle->PrepareAhead() : nullptr;
+}
+
+}  // namespace
+
+Ref<Prefab> LocalAssetMgr::LoadAvatarPart(eAvatarPartType avatarType, std::uint32_t param1,
+                                          ePlayerRoleType playerRoleType) {
+    const std::string bundle = AvatarPartBundle(avatarType, param1, playerRoleType);
+    return bundle.empty() ? nullptr
+                          : LoadABAsset<Prefab>(bundle, AvatarTool::GetAvatarFullName(avatarType, param1));
+}
+
+std::shared_ptr<const void> LocalAssetMgr::PrepareAvatarPart(eAvatarPartType avatarType, std::uint32_t param1,
+                                                             ePlayerRoleType playerRoleType) {
+    return PrepareBundle(AvatarPartBundle(avatarType, param1, playerRoleType));
+}
+
+std::shared_ptr<const void> LocalAssetMgr::PreparePet(std::string_view petName) {
+    return PrepareBundle(Format("model/sprite/{0}", petName));
 }
 
 bool LocalAssetMgr::IsHavePetCfgIdAB(std::uint32_t petCfgId) {

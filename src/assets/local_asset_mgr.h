@@ -48,6 +48,12 @@ public:
     Ref<Prefab> LoadAvatarPart(eAvatarPartType avatarType, std::uint32_t param1,
                                ePlayerRoleType playerRoleType);
 
+    /// For loads that follow at once: the models of the part's or the species' bundle are parsed on workers
+    /// meanwhile, until the hold goes. Empty when there is no such bundle.
+    std::shared_ptr<const void> PrepareAvatarPart(eAvatarPartType avatarType, std::uint32_t param1,
+                                                  ePlayerRoleType playerRoleType);
+    std::shared_ptr<const void> PreparePet(std::string_view petName);
+
     Ref<Prefab> LoadModel(std::string_view modelName);
     Ref<Prefab> LoadBicycle(std::string_view modelName);
     Ref<Prefab> LoadDropItem(std::string_view modelName);

@@ -137,6 +137,9 @@ const TextLayout& Label::Layout() const {
     const int smallest = overflow == Overflow::Shrink ? std::min(largest, kSmallestFontSize) : largest;
     layout->styled = Markup::Parse(source, markup);
     layout->Arrange(source.empty() ? nullptr : GetFont(), {largest, smallest, room, maxLines, spacing});
+    // A label laid out where it cannot be seen, as a name over a head off screen, is filled when it comes
+    // into view.
+    ReserveQuads(QuadCount());
     laidOut = true;
     styleChanged = false;
     laidOutRoom = room;
@@ -264,11 +267,8 @@ void Label::Fill(Geometry& quads) const {
         return;
     }
     const float dilation = outline / static_cast<float>(std::max(fontSize, 1));
-    const TextLayout& laid = Layout();
     // A fresh label's quads come in one block rather than in doublings.
-    const std::size_t passes = 1 + (shadow != Vec2(0) ? 1 : 0) + (outline > 0 ? 1 : 0);
-    const auto underlined = std::ranges::count_if(laid.styled.characters, &StyledCharacter::underline);
-    quads.reserve(quads.size() + passes * (laid.shaped.glyphs.size() + static_cast<std::size_t>(underlined)));
+    quads.reserve(quads.size() + QuadCount());
     if (shadow != Vec2(0)) {
         AddGlyphs(quads, shadow, dilation, shadowColor);
     }
@@ -276,6 +276,13 @@ void Label::Fill(Geometry& quads) const {
         AddGlyphs(quads, {}, dilation, outlineColor);
     }
     AddGlyphs(quads, {}, 0, std::nullopt);
+}
+
+// At most: a glyph's pass skips the glyphs that are not shown.
+std::size_t Label::QuadCount() const {
+    const std::size_t passes = 1 + (shadow != Vec2(0) ? 1 : 0) + (outline > 0 ? 1 : 0);
+    const auto underlined = std::ranges::count_if(layout->styled.characters, &StyledCharacter::underline);
+    return passes * (layout->shaped.glyphs.size() + static_cast<std::size_t>(underlined));
 }
 
 void Label::AddGlyphs(Geometry& quads, Vec2 offset, float dilation, std::optional<Color> flatColor) const {

@@ -112,6 +112,9 @@ private:
     /// The room for the text; automatic where the label follows it.
     Vec2 Room() const;
 
+    /// The quads that `Fill` adds for the text as it is laid out.
+    std::size_t QuadCount() const;
+
     /// Adds the glyphs once, as the text itself or, given a colour, as its outline or shadow.
     void AddGlyphs(Geometry& quads, Vec2 offset, float dilation, std::optional<Color> flatColor) const;
 

@@ -112,6 +112,10 @@ protected:
     /// The size as it was set, perhaps with automatic sides.
     Vec2 AskedSize() const { return size; }
 
+    /// Room for the quads of the next fill, made ahead of it: a widget that comes into view is filled in a
+    /// frame that should not allocate.
+    void ReserveQuads(std::size_t count) const { geometry.reserve(count); }
+
 private:
     friend class ContentMeasure;
     friend class GuiBatch;
@@ -129,7 +133,7 @@ private:
     mutable bool changed = true;
     /// Counts the marks, which a look that found the widget outside its clip keeps.
     mutable std::uint32_t marks = 0;
-    Geometry geometry;
+    mutable Geometry geometry;
     Rect geometryBounds;
 
     /// No two fills share one, even of different widgets.

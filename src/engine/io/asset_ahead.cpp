@@ -58,18 +58,23 @@ List<std::shared_ptr<AssetAhead::Entry>>*& Gathering() {
     return gathering;
 }
 
+// Without `read`, the file's own bytes, read on the main thread.
 std::shared_ptr<AssetAhead::Entry> StartPreparing(const std::shared_ptr<const void>& bundle,
-                                                  const AssetFile& file, AssetAhead::Prepare prepare) {
+                                                  const AssetFile& file, AssetAhead::Prepare prepare,
+                                                  std::function<std::string()> read = nullptr) {
     const auto outcome = std::make_shared<Outcome>();
     // A copy, since a bundle lets its file's bytes go once the asset is decoded, and work that has begun
     // outlives a cancel. The workers let go of what a job holds on the main thread.
     JobHandle job = Workers::Run(
-        [outcome, copy = std::make_shared<const AssetFile>(file), prepare] {
+        [outcome, copy = std::make_shared<AssetFile>(file), prepare, read = std::move(read)] {
             Outcome::Stage waiting = Outcome::Stage::Waiting;
             if (!outcome->stage.compare_exchange_strong(waiting, Outcome::Stage::Begun)) {
                 return;
             }
             try {
+                if (read) {
+                    copy->bytes = read();
+                }
                 outcome->result = prepare(*copy);
             } catch (...) {
                 outcome->error = std::current_exception();
@@ -112,6 +117,27 @@ AssetAhead::Waiting AssetAhead::Gather(const std::function<void()>& build) {
     }
     Gathering() = outer;
     return waiting;
+}
+
+std::shared_ptr<const void> AssetAhead::Start(std::shared_ptr<const void> bundle, const AssetFile& file,
+                                              std::function<std::string()> read) {
+    const Prepare prepare = Preparers().Get(file.extension);
+    if (!prepare) {
+        return nullptr;
+    }
+    std::weak_ptr<Entry>& slot = Entries()[&file];
+    std::shared_ptr<Entry> entry = slot.lock();
+    if (!entry) {
+        entry = StartPreparing(bundle, file, prepare, std::move(read));
+        slot = entry;
+    }
+    return entry;
+}
+
+bool AssetAhead::IsUnderWay(const AssetFile& file) {
+    const auto found = Entries().find(&file);
+    const std::shared_ptr<Entry> entry = found == Entries().end() ? nullptr : found->second.lock();
+    return entry && entry->outcome->stage != Outcome::Stage::TakenBack;
 }
 
 bool AssetAhead::MustWait(std::shared_ptr<const void> bundle, const AssetFile& file) {

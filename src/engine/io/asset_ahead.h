@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/base/list.h"
@@ -47,6 +48,16 @@ Waiting Gather(const std::function<void()>& build);
 /// frame that hands it over; a worker that has begun is waited for. Empty when nothing was, or no worker has
 /// begun (the decoder then does the work itself). Throws what the preparing threw.
 std::shared_ptr<void> Take(const AssetFile& file);
+
+/// For `AssetBundle`, outside a `Gather`: starts preparing the file on a worker, which reads it with `read`,
+/// for a load soon on the main thread; or holds what is under way for it. Empty when the file has no
+/// preparer. What is prepared is dropped with the last hold unless a decoder took it.
+std::shared_ptr<const void> Start(std::shared_ptr<const void> bundle, const AssetFile& file,
+                                  std::function<std::string()> read);
+
+/// Whether a worker prepares the file, or has, for a decoder to take: its decoding then needs the file's
+/// bytes only where the worker has not begun.
+bool IsUnderWay(const AssetFile& file);
 
 /// For `AssetBundle`: in a `Gather`, starts the file's preparing, and tells whether the load must wait.
 bool MustWait(std::shared_ptr<const void> bundle, const AssetFile& file);

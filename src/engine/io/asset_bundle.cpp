@@ -410,6 +410,25 @@ std::function<std::string()> AssetBundle::ReadingAgain(const AssetFile& file) {
             writeTime = owner.writeTime] { return ReadFromDisk(filePath, path, entry, writeTime); };
 }
 
+std::shared_ptr<const void> AssetBundle::PrepareAhead() {
+    auto held = std::make_shared<List<std::shared_ptr<const void>>>();
+    for (const AssetFile& file : files) {
+        if (std::ranges::any_of(decoded, [&](const auto& entry) { return entry.first.first == &file; })) {
+            continue;
+        }
+        std::function<std::string()> read = [bytes = file.bytes] { return bytes; };
+        if (IsOnDisk()) {
+            read = [filePath = file.Path(), path = path, entry = entries.at(&file - files.data()),
+                    writeTime = writeTime] { return ReadFromDisk(filePath, path, entry, writeTime); };
+        }
+        if (std::shared_ptr<const void> entry =
+                AssetAhead::Start(weak_from_this().lock(), file, std::move(read))) {
+            held->push_back(std::move(entry));
+        }
+    }
+    return held;
+}
+
 std::shared_ptr<const std::string_view> AssetBundle::KeepBytes(const AssetFile& file) {
     const AssetBundle* bundle = OnDiskDecoding(file);
     if (!bundle) {
@@ -556,7 +575,8 @@ Ref<Asset> AssetBundle::DecodeOnce(AssetFile& file, const AssetKind& kind) {
 // A file on disk is read for its decoding only: the asset keeps what it needs, and a worker that prepares it
 // has a copy of its own. A kind that reads its own file reads what it needs.
 Ref<Asset> AssetBundle::DecodeWithBytes(AssetFile& file, const AssetKind& kind) {
-    if (IsOnDisk() && !KindsThatReadTheirFiles().contains(&kind)) {
+    // What a worker prepares from the file the decoder takes without it.
+    if (IsOnDisk() && !KindsThatReadTheirFiles().contains(&kind) && !AssetAhead::IsUnderWay(file)) {
         file.bytes = Read(file);
         file.isLent = true;
     }

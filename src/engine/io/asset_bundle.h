@@ -68,6 +68,11 @@ public:
     /// `Read` does.
     static std::shared_ptr<const std::string_view> KeepBytes(const AssetFile& file);
 
+    /// For loads that follow soon: starts preparing on workers, as `AssetAhead` does, each file of the bundle
+    /// that has a preparer and no asset yet, the worker reading it. What is prepared is dropped with the hold
+    /// unless a load took it.
+    std::shared_ptr<const void> PrepareAhead();
+
     /// The same names with the same contents. Two bundles opened from one file that was not written between
     /// their openings are taken as the same without reading them, as a bundle takes its own file.
     bool HasSameFiles(const AssetBundle& other) const;

@@ -83,6 +83,13 @@ DrawView DrawView::Of(const Camera& camera) {
 
 void DrawList::Collect(const Camera& camera) {
     Begin(DrawView::Of(camera));
+    // Room for a draw, or a shadow's quad, of every renderer there is, and the sky: figures that walk into
+    // sight, more of them at once than ever before, then take none in the frame.
+    const std::size_t renderers = Renderable::All().size();
+    unsorted.reserve(renderers + 1);
+    draws.reserve(renderers + 1);
+    quadVertices.reserve(static_cast<std::size_t>(kCornersPerQuad) * renderers);
+    quadIndices.reserve(static_cast<std::size_t>(kIndicesPerQuad) * renderers);
     for (const Renderable* renderer : Renderable::All()) {
         if ((camera.cullingMask.bits & Layers::MaskOf(renderer->Layer())) != 0 && !renderer->IsInWindow()) {
             Add(*renderer);

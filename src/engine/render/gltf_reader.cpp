@@ -12,6 +12,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/io/asset_ahead.h"
+#include "engine/io/asset_bundle.h"
 #include "engine/render/gltf_accessor.h"
 #include "engine/render/renderable.h"
 #include "engine/render/texture.h"
@@ -134,8 +135,13 @@ tinygltf::Model Parse(const std::string& bytes) {
     });
 
 tinygltf::Model ParsedModel(const AssetFile& file) {
-    const std::shared_ptr<void> prepared = AssetAhead::Take(file);
-    return prepared ? std::move(*std::static_pointer_cast<tinygltf::Model>(prepared)) : Parse(file.bytes);
+    if (const std::shared_ptr<void> prepared = AssetAhead::Take(file)) {
+        return std::move(*std::static_pointer_cast<tinygltf::Model>(prepared));
+    }
+    // A file left to a worker that had not begun is read now.
+    const std::function<std::string()> reading =
+        file.bytes.empty() ? AssetBundle::ReadingAgain(file) : nullptr;
+    return Parse(reading ? reading() : file.bytes);
 }
 
 class GltfReader {

@@ -115,12 +115,18 @@ Mesh::Data Mesh::ReadData() const {
 
 Ref<Mesh> CombineMeshes(const List<CombineInstance>& entries) {
     Mesh::Data combined;
-    // Sized once: an outfit's parts are combined while its window opens.
-    std::vector<Mesh::Data> parts;
+    // Sized once: an outfit's parts are combined while its window opens. A part that was never drawn, as
+    // one freshly read, is read where it is; only one on the device is copied back.
+    std::vector<Mesh::Data> readBack;
+    // The parts point into it.
+    readBack.reserve(entries.size());
+    std::vector<const Mesh::Data*> parts;
     std::size_t vertexCount = 0;
     std::size_t indexCount = 0;
     for (const CombineInstance& entry : entries) {
-        const Mesh::Data& part = parts.emplace_back(entry.mesh->ReadData());
+        const Mesh::Data* held = entry.mesh->HeldData();
+        const Mesh::Data& part =
+            *parts.emplace_back(held ? held : &readBack.emplace_back(entry.mesh->ReadData()));
         vertexCount += part.vertices.size();
         indexCount += static_cast<std::size_t>(part.subMeshes[entry.subMeshIndex].indexCount);
     }
@@ -128,7 +134,7 @@ Ref<Mesh> CombineMeshes(const List<CombineInstance>& entries) {
     combined.indices.reserve(indexCount);
     for (std::size_t which = 0; which < parts.size(); ++which) {
         const CombineInstance& entry = entries[static_cast<int>(which)];
-        const Mesh::Data& part = parts[which];
+        const Mesh::Data& part = *parts[which];
         const auto firstVertex = static_cast<std::uint32_t>(combined.vertices.size());
         for (MeshVertex vertex : part.vertices) {
             vertex.uv = entry.uvRect.min + vertex.uv * entry.uvRect.Size();

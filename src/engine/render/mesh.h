@@ -69,6 +69,9 @@ public:
     /// All of it, read back from the graphics device once the mesh has gone there.
     Data ReadData() const;
 
+    /// Its own copy, until the mesh goes to the graphics device; then null.
+    const Data* HeldData() const { return buffer ? nullptr : &data; }
+
     const List<SubMesh>& SubMeshes() const { return data.subMeshes; }
     const std::vector<Mat4>& BindPoses() const { return data.bindPoses; }
     int VertexCount() const { return vertexCount; }

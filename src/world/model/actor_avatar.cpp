@@ -79,6 +79,17 @@ void ActorAvatar::CollectBones(Handle<Node> node) {
 
 void ActorAvatar::Refresh(Ref<MSG::MsgPlayerAvatarInfo> info) {
     const MSG::MsgPlayerAvatarInfo& outfit = *info;
+    // The new parts' models are parsed on workers while they are put on one by one.
+    List<std::shared_ptr<const void>> ahead;
+    for (const auto& [type, parts] : avatarPartDict) {
+        const std::uint32_t id = AvatarTool::GetAvatarParam(outfit, type);
+        for (const Ref<AvatarPart>& part : parts) {
+            if (id != 0 && id != part->GetParam1()) {
+                ahead.push_back(
+                    LocalAssetMgr::Instance().PrepareAvatarPart(part->PartType(), id, playerRoleType));
+            }
+        }
+    }
     combineSmr->SetSharedMesh(nullptr);
     for (const Ref<AvatarPart>& part : AllParts()) {
         part->SetVisible(true);

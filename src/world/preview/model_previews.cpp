@@ -8,6 +8,7 @@
 #include "engine/render/renderable.h"
 #include "engine/scene/prefab.h"
 #include "pets/pet_tool.h"
+#include "pets/tables/pet_config.h"
 #include "pets/tables/pet_preview_config.h"
 #include "world/model/actor_avatar.h"
 #include "world/model/avatar_tool.h"
@@ -114,6 +115,10 @@ void PlayerAndPetModelPreview::CreateModelPreview(Ref<CreateModelPreviewInfo> in
     ModelBasePreview::CreateModelPreview(info);
     modelGO = Node::Create("PlayerAndPetSceneNode", parentGO);
     const Ref<PetPreviewConfig> placement = PetPreviewConfigTool::SafeGet(info->param1);
+    // The pet's model is parsed on a worker while the player is dressed.
+    const Ref<PetConfig> species = PetConfigMgr::Instance().GetConfig(static_cast<int>(info->param1), false);
+    const std::shared_ptr<const void> petAhead =
+        species ? LocalAssetMgr::Instance().PreparePet(species->ResourceName) : nullptr;
     actorAvatar = PreviewStage::AddRole(modelGO, static_cast<ePlayerRoleType>(info->param4), info->avatarInfo,
                                         placement->PlayerPosition, placement->PlayerEuler);
     if (actorAvatar) {

@@ -6,15 +6,19 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/animator.h"
+#include "engine/base/format.h"
 #include "engine/base/workers.h"
 #include "engine/io/asset_ahead.h"
 #include "engine/io/asset_bundle.h"
+#include "engine/platform/display.h"
+#include "engine/render/mesh.h"
 #include "engine/render/renderable.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_packing.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/scene_loop.h"
 #include "support/log_check.h"
+#include "support/temp_folder.h"
 
 namespace wm {
 namespace {
@@ -147,8 +151,12 @@ TEST_F(ModelTest, CombinedPartsKeepTheirOwnBonesAndPictures) {
     List<Handle<Node>> bones = skin->Bones();
     bones.Append(other->Get<SkinnedMeshRenderer>("Skin")->Bones());
     skin->SetBones(bones);
+    // One part as it was read, the other on the device.
+    Display::RequireContext();
+    const auto drawn = MakeRef<Mesh>(skin->SharedMesh()->ReadData());
+    drawn->Buffer();
     skin->SetSharedMesh(
-        CombineMeshes({{skin->SharedMesh(), 0, packed.rects[0]}, {skin->SharedMesh(), 0, packed.rects[1]}}));
+        CombineMeshes({{skin->SharedMesh(), 0, packed.rects[0]}, {drawn, 0, packed.rects[1]}}));
 
     EXPECT_EQ(SkinnedVertex(*skin, 2), Vec3(0, 2, 0));
     EXPECT_EQ(SkinnedVertex(*skin, 5), Vec3(0, 2, 5));
@@ -186,6 +194,50 @@ TEST_F(ModelTest, AnInconsistentModelGivesOneErrorThatNamesIt) {
         broken.json[Json::json_pointer(path)] = value;
         EXPECT_FALSE(Load(broken.Glb()));
         EXPECT_EQ(test::ExpectError("model/arm:arm_mesh.glb"), 1);
+    }
+}
+
+// A window that shows several models starts their parsing on workers before it builds the first. A bundle on
+// disk leaves the reading to the worker, and reads at the decode only where the worker had not begun.
+TEST_F(ModelTest, AModelParsedAheadOnAWorkerIsTheOneReadWithoutAndFailsAlike) {
+    const test::TempFolder folder;
+    const auto bundleOf = [&folder](const std::string& glb, bool onDisk) {
+        const AssetBundle::Files files{{"arm_mesh.glb", glb}};
+        if (!onDisk) {
+            return MakeRef<AssetBundle>("model/arm", files);
+        }
+        folder.Write("arm.bundle", AssetBundle::Encode(files));
+        return AssetBundle::Open("model/arm", folder / "arm.bundle");
+    };
+    const auto verticesOf = [](const Ref<Prefab>& model) {
+        return model->Root()->Get<SkinnedMeshRenderer>("Skin")->SharedMesh()->ReadData().vertices;
+    };
+    const std::vector<MeshVertex> read = verticesOf(bundleOf(Arm().Glb(), false)->Load<Prefab>("arm_mesh"));
+    Arm broken;
+    broken.json["/accessors/1/count"_json_pointer] = 2;
+    for (const bool onDisk : {false, true}) {
+        for (const bool waited : {true, false}) {
+            SCOPED_TRACE(Format("on disk {0}, waited for the worker {1}", onDisk, waited));
+            const Ref<AssetBundle> ahead = bundleOf(Arm().Glb(), onDisk);
+            const std::shared_ptr<const void> hold = ahead->PrepareAhead();
+            if (waited) {
+                Workers::WaitForAll();
+            }
+            const std::vector<MeshVertex> prepared = verticesOf(ahead->Load<Prefab>("arm_mesh"));
+            ASSERT_EQ(prepared.size(), read.size());
+            for (std::size_t index = 0; index < read.size(); ++index) {
+                EXPECT_EQ(prepared[index].position, read[index].position) << "vertex " << index;
+                EXPECT_EQ(prepared[index].joints, read[index].joints) << "vertex " << index;
+            }
+
+            const Ref<AssetBundle> failing = bundleOf(broken.Glb(), onDisk);
+            const std::shared_ptr<const void> failingHold = failing->PrepareAhead();
+            if (waited) {
+                Workers::WaitForAll();
+            }
+            EXPECT_FALSE(failing->Load<Prefab>("arm_mesh"));
+            EXPECT_EQ(test::ExpectError("model/arm:arm_mesh.glb"), 1);
+        }
     }
 }
 
