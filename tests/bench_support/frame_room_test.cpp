@@ -21,7 +21,8 @@ TEST_F(FrameRoom, ALabelOutOfSightIsFilledWithoutAllocatingWhenItComesIntoView) 
         <Label name="Seen" text="Guest 12" fontSize="30" shadow="2 -2"/>
         <Label name="Unseen" at="4000 0" text="Guest 21" fontSize="30" shadow="2 -2"/>
     </Node>)");
-    Step(2);
+    // Past the frames after which the batch puts an order that stands into blocks, made once.
+    Step(8);
     std::int64_t before = AllocationCount();
     Step();
     ASSERT_EQ(AllocationCount() - before, 0) << "a still frame";
