@@ -12,6 +12,7 @@ namespace wm {
 namespace {
 
 DefaultAsset<Atlas> defaultAtlas;
+std::uint32_t defaultVersion = 0;
 
 AtlasSprite ReadSprite(const std::string& name, const nlohmann::json& entry, const Texture& texture) {
     const auto [x, y, width, height] = entry.at("rect").get<std::array<int, 4>>();
@@ -60,6 +61,11 @@ const Ref<Atlas>& Atlas::Default() {
 
 void Atlas::SetDefault(Ref<Atlas> atlas) {
     defaultAtlas.Set(std::move(atlas));
+    ++defaultVersion;
+}
+
+std::uint32_t Atlas::DefaultVersion() {
+    return defaultVersion;
 }
 
 Atlas::Atlas(Ref<Texture> texture, float scale, int mipLevels) : texture(std::move(texture)), scale(scale) {

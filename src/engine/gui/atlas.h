@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -47,6 +48,9 @@ public:
     /// For sprites that name no atlas: the one at `kDefaultAddress` unless another was set. May be empty.
     static const Ref<Atlas>& Default();
     static void SetDefault(Ref<Atlas> atlas);
+
+    /// Changes with each `SetDefault`: what sprites without an atlas show may have changed.
+    static std::uint32_t DefaultVersion();
 
     explicit Atlas(Ref<Texture> texture, float scale = 1, int mipLevels = kAtlasMipLevels);
 

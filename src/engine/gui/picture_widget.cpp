@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/gui/atlas.h"
 #include "engine/render/texture.h"
 #include "engine/scene/fields.h"
 
@@ -172,46 +173,132 @@ void PictureWidget::Describe(Fields& fields) {
 
 namespace wm {
 
+namespace {
+
+// A subtree of at most this many nodes, such as a list's row, is kept as one branch and walked whole when it
+// changes: a branch for each of its nodes would cost more to keep than to walk.
+constexpr std::uint32_t kWalkedWhole = 32;
+constexpr std::uint32_t kNoBranch = ~std::uint32_t{0};
+
+}  // namespace
+
+void PictureWidget::PrepareUnder(Node& root) {
+    Kept().Prepare(root);
+}
+
 // The largest pictures go to the workers first: the last of them to come sets the wait for the first
 // frame, and a large one begun last would be unpacked alone while the other workers stand idle.
-void PictureWidget::PrepareUnder(Node& root) {
-    // One walk that leaves out hidden branches and makes no handles for the nodes it passes. A list's rows
-    // mostly share their pictures: each is prepared once.
-    std::vector<Ref<Texture>> textures;
-    std::unordered_set<const Texture*> seen;
-    // The one met last, which a list's next row mostly shows again.
-    const Texture* last = nullptr;
-    const auto collect = [&](const auto& self, const Node& node) -> void {
-        node.ForEach<PictureWidget>([&](const PictureWidget& widget) {
-            if (!widget.Enabled()) {
-                return;
+void PictureWidget::Kept::Prepare(Node& root) {
+    const bool known = this->root == &root && defaultAtlasVersion == Atlas::DefaultVersion();
+    if (!known || branches.empty() || branches.front().stamp != root.ChangeStamp()) {
+        Kept next;
+        next.root = &root;
+        next.defaultAtlasVersion = Atlas::DefaultVersion();
+        next.Walk(root, known && !branches.empty() ? this : nullptr, 0);
+        // A list's rows mostly share their pictures: each is prepared once.
+        std::unordered_set<const Texture*> seen;
+        const Texture* last = nullptr;
+        for (Texture* texture : next.textures) {
+            if (texture != last && seen.insert(texture).second) {
+                next.shown.push_back(texture);
             }
-            // The rows' sprites mostly share one atlas, whose names need no look-up once it is listed.
-            const Texture* known = widget.TextureOfPicture();
-            if (known && (known == last || seen.contains(known))) {
-                last = known;
-                return;
-            }
-            if (const std::optional<Picture> picture = widget.GetPicture();
-                picture && seen.insert(picture->texture.Get()).second) {
-                textures.push_back(picture->texture);
-            }
-        });
-        for (int index = 0; index < node.ChildCount(); ++index) {
-            const Node& child = node.ChildAt(index);
-            if (child.ActiveSelf()) {
-                self(self, child);
-            }
+            last = texture;
         }
-    };
-    collect(collect, root);
-    const auto area = [](const Ref<Texture>& texture) {
-        return std::int64_t{texture->Width()} * texture->Height();
-    };
-    std::ranges::sort(textures, std::greater<>(), area);
-    for (const Ref<Texture>& texture : textures) {
+        const auto area = [](const Texture* texture) {
+            return std::int64_t{texture->Width()} * texture->Height();
+        };
+        std::ranges::sort(next.shown, std::greater<>(), area);
+        *this = std::move(next);
+        // The stamps just read stand for this walk: a change from now on gives new ones.
+        Node::SealChanges();
+    }
+    for (Texture* texture : shown) {
         texture->Prepare(Texture::Alpha::Premultiplied);
     }
+}
+
+// A branch whose stamp stands has nothing changed on or below it: what it showed is taken without visiting
+// it. Hidden branches are left out.
+void PictureWidget::Kept::Walk(const Node& node, const Kept* old, std::uint32_t oldIndex) {
+    const Branch* was = old && oldIndex != kNoBranch ? &old->branches[oldIndex] : nullptr;
+    if (was && was->stamp == node.ChangeStamp()) {
+        Copy(*old, oldIndex);
+        return;
+    }
+    const auto at = static_cast<std::uint32_t>(branches.size());
+    branches.push_back({&node, node.ChangeStamp(), 0, static_cast<std::uint32_t>(textures.size()), 0, 1});
+    AddOwn(node);
+    // Children mostly keep their order, so the search for each one's old branch begins after the last found.
+    std::uint32_t cursor = was ? oldIndex + 1 : kNoBranch;
+    const auto find = [&](const Node& child) {
+        if (!was || was->end == oldIndex + 1) {
+            return kNoBranch;
+        }
+        for (int round = 0; round < 2; ++round) {
+            const std::uint32_t from = round == 0 ? cursor : oldIndex + 1;
+            const std::uint32_t to = round == 0 ? was->end : cursor;
+            for (std::uint32_t index = from; index < to; index = old->branches[index].end) {
+                if (old->branches[index].node == &child) {
+                    cursor = old->branches[index].end;
+                    return index;
+                }
+            }
+        }
+        return kNoBranch;
+    };
+    for (int index = 0; index < node.ChildCount(); ++index) {
+        const Node& child = node.ChildAt(index);
+        if (child.ActiveSelf()) {
+            const auto below = static_cast<std::uint32_t>(branches.size());
+            Walk(child, old, find(child));
+            branches[at].nodes += branches[below].nodes;
+        }
+    }
+    Branch& branch = branches[at];
+    if (branch.nodes <= kWalkedWhole && branches.size() > at + 1) {
+        const auto first = textures.begin() + branch.firstTexture;
+        std::sort(first, textures.end());
+        textures.erase(std::unique(first, textures.end()), textures.end());
+        branches.resize(at + 1);
+    }
+    branch.end = static_cast<std::uint32_t>(branches.size());
+    branch.endTexture = static_cast<std::uint32_t>(textures.size());
+}
+
+void PictureWidget::Kept::Copy(const Kept& old, std::uint32_t oldIndex) {
+    const Branch& was = old.branches[oldIndex];
+    const auto branchShift = static_cast<std::int64_t>(branches.size()) - oldIndex;
+    const auto textureShift = static_cast<std::int64_t>(textures.size()) - was.firstTexture;
+    for (std::uint32_t index = oldIndex; index < was.end; ++index) {
+        Branch branch = old.branches[index];
+        branch.end = static_cast<std::uint32_t>(branch.end + branchShift);
+        branch.firstTexture = static_cast<std::uint32_t>(branch.firstTexture + textureShift);
+        branch.endTexture = static_cast<std::uint32_t>(branch.endTexture + textureShift);
+        branches.push_back(branch);
+    }
+    textures.insert(textures.end(), old.textures.begin() + was.firstTexture,
+                    old.textures.begin() + was.endTexture);
+}
+
+void PictureWidget::Kept::AddOwn(const Node& node) {
+    const std::size_t first = textures.size();
+    const auto listed = [&](const Texture* texture) {
+        return std::find(textures.begin() + static_cast<std::ptrdiff_t>(first), textures.end(), texture) !=
+               textures.end();
+    };
+    node.ForEach<PictureWidget>([&](const PictureWidget& widget) {
+        if (!widget.Enabled()) {
+            return;
+        }
+        // The sprites mostly share one atlas, whose names need no look-up once it is listed.
+        if (const Texture* known = widget.TextureOfPicture(); known && listed(known)) {
+            return;
+        }
+        if (const std::optional<Picture> picture = widget.GetPicture();
+            picture && !listed(picture->texture.Get())) {
+            textures.push_back(picture->texture.Get());
+        }
+    });
 }
 
 }  // namespace wm

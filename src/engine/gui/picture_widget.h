@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/gui/widget.h"
 
 namespace wm {
@@ -38,6 +41,39 @@ public:
     /// Starts unpacking, on the workers, the pictures that the widgets under `root` show once it is active,
     /// so that they have come by its first frame.
     static void PrepareUnder(Node& root);
+
+    /// What the widgets under a root showed when last walked, kept so that walking it again visits only the
+    /// branches changed since: a long list re-opened costs what changed in it, not its length.
+    class Kept {
+    public:
+        /// As `PrepareUnder`.
+        void Prepare(Node& root);
+
+    private:
+        friend class PictureWidget;
+
+        /// A node and the textures shown on it, or, where its subtree is small, in the whole subtree.
+        struct Branch {
+            const Node* node;
+            std::uint32_t stamp;
+            /// One past its last descendant's branch.
+            std::uint32_t end;
+            std::uint32_t firstTexture;
+            std::uint32_t endTexture;
+            std::uint32_t nodes;
+        };
+
+        void Walk(const Node& node, const Kept* old, std::uint32_t oldIndex);
+        void Copy(const Kept& old, std::uint32_t oldIndex);
+        void AddOwn(const Node& node);
+
+        std::vector<Branch> branches;
+        std::vector<Texture*> textures;
+        /// Each texture once, the largest first. Each is held by a widget that showed it at the walk.
+        std::vector<Texture*> shown;
+        const Node* root = nullptr;
+        std::uint32_t defaultAtlasVersion = 0;
+    };
 
 protected:
     struct Picture {

@@ -214,7 +214,7 @@ Task BaseUI::OpenTask(UIAnimType mask) {
     }
     CallHook(&BaseUI::OnPreOpen);
     // Its pictures unpack while the frames before its first one run.
-    Guard(layoutName, [this] { PictureWidget::PrepareUnder(*parentGO); });
+    Guard(layoutName, [this] { pictures.Prepare(*parentGO); });
     isHasOpen = true;
     // Of the windows whose panels have one depth, the latest is drawn on top.
     parentGO->SetSiblingIndex(parentGO->Parent()->ChildCount());
@@ -223,7 +223,7 @@ Task BaseUI::OpenTask(UIAnimType mask) {
     // What the request's caller filled in after it (a list's rows, their icons) unpacks beside the rest, not
     // a frame behind: on later opens those pictures are mostly in the driver already.
     if (!std::exchange(hasShown, true)) {
-        Guard(layoutName, [this] { PictureWidget::PrepareUnder(*parentGO); });
+        Guard(layoutName, [this] { pictures.Prepare(*parentGO); });
     }
     if (mask == UIAnimType::None) {
         co_await EndOfFrame();

@@ -5,6 +5,7 @@
 
 #include "engine/base/list.h"
 #include "engine/base/task.h"
+#include "engine/gui/picture_widget.h"
 #include "ui/framework/base_ui_info.h"
 #include "ui/framework/ui_view.h"
 
@@ -101,6 +102,8 @@ private:
     bool isUIAnimating = false;
     /// Once it has been opened.
     bool hasShown = false;
+    /// What its last open found to prepare, so that the next walks only what changed while it was closed.
+    PictureWidget::Kept pictures;
 };
 
 bool RegisterWindowClass(std::string_view name, Ref<BaseUI> (*create)());

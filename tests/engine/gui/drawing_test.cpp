@@ -331,6 +331,105 @@ TEST_F(GuiDrawing, PicturesPreparedForAWindowHaveComeByItsFirstFrame) {
     EXPECT_EQ(awaitedInFirstFrame(), 1);
 }
 
+// What a window's walk for pictures keeps holds only while nothing changes: each change made while it is
+// closed that gives a row a picture new to it is prepared at the next open, which then shows what the same
+// window built anew shows.
+TEST_F(GuiDrawing, APictureChangedWhileAWindowWasClosedIsPreparedForItsNextOpen) {
+    std::string rows;
+    for (int row = 0; row < 40; ++row) {
+        rows += Format(R"(<Node name="Row{0}" at="{1} {2}">
+            <TextureWidget name="Icon" size="16 16"/>
+            <Node name="Badge" active="false" at="0 -12"><TextureWidget name="Picture" size="8 8"/></Node>
+        </Node>)",
+                       row, -180 + (40 * (row % 10)), 60 - (40 * (row / 10)));
+    }
+    const std::string layout = Format("<Node>{0}</Node>", rows);
+    int made = 0;
+    const auto picture = [&](Color color) {
+        return Texture::Decode(
+            {"art", Format("picture{0}", made++), "png", Image::Filled(4, 4, color).EncodePng()});
+    };
+    const Ref<Texture> plain = picture({0.5F, 0.5F, 0.5F, 1});
+    using Change = std::function<void(Node&, const Ref<Texture>&)>;
+    const auto nothing = [](Node&, const Ref<Texture>&) {};
+    const auto newRow = [](Node& window, const char* name, const Ref<Texture>& texture) {
+        const Handle<Node> row = Node::Create(name, &window);
+        row->SetLocalPosition({0, -100, 0});
+        const auto icon = row->Add<TextureWidget>();
+        icon->SetSize({16, 16});
+        icon->SetTexture(texture);
+    };
+    struct Case {
+        const char* name;
+        Change before;
+        Change change;
+    };
+    const std::vector<Case> cases{
+        {"picture swapped", nothing,
+         [](Node& window, const Ref<Texture>& texture) {
+             window.Get<TextureWidget>("Row3/Icon")->SetTexture(texture);
+         }},
+        {"branch switched on", nothing,
+         [](Node& window, const Ref<Texture>& texture) {
+             window.Get<TextureWidget>("Row5/Badge/Picture")->SetTexture(texture);
+             window.Find("Row5/Badge")->SetActive(true);
+         }},
+        {"widget switched on",
+         [](Node& window, const Ref<Texture>&) { window.Get<TextureWidget>("Row7/Icon")->SetEnabled(false); },
+         [](Node& window, const Ref<Texture>& texture) {
+             const auto icon = window.Find("Row7/Icon")->Get<TextureWidget>();
+             icon->SetTexture(texture);
+             icon->SetEnabled(true);
+         }},
+        {"widget added", nothing,
+         [](Node& window, const Ref<Texture>& texture) {
+             const auto icon = window.Find("Row9")->Add<TextureWidget>();
+             icon->SetSize({24, 24});
+             icon->SetTexture(texture);
+         }},
+        {"row added", nothing,
+         [&](Node& window, const Ref<Texture>& texture) { newRow(window, "Row40", texture); }},
+        {"row made anew", nothing,
+         [&](Node& window, const Ref<Texture>& texture) {
+             window.Find("Row2")->DestroyNow();
+             newRow(window, "Row2", texture);
+         }},
+    };
+    Display::RequireContext();
+    const auto build = [&](const Case& one) {
+        const Handle<Node> window = Build(layout);
+        for (int row = 0; row < 40; ++row) {
+            window->Get<TextureWidget>(Format("Row{0}/Icon", row))->SetTexture(plain);
+        }
+        one.before(*window, plain);
+        return window;
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        const Handle<Node> fresh = build(one);
+        one.change(*fresh, picture({0, 1, 0, 1}));
+        const Image built = Capture();
+        fresh->DestroyNow();
+
+        const Handle<Node> window = build(one);
+        PictureWidget::Kept kept;
+        kept.Prepare(*window);
+        Capture();
+        window->SetActive(false);
+        Step();
+        one.change(*window, picture({0, 1, 0, 1}));
+        Step();
+        kept.Prepare(*window);
+        window->SetActive(true);
+        Step();
+        Renderer::Stats() = {};
+        Renderer::DrawFrame();
+        EXPECT_EQ(Renderer::Stats().awaitedPictures, 0);
+        EXPECT_TRUE(Capture().pixels == built.pixels);
+        window->DestroyNow();
+    }
+}
+
 // A picture readied ahead of every window, as the start-up does, holds the frames until its pixels have come,
 // and the first frame that then shows it awaits nothing.
 TEST_F(GuiDrawing, APictureAwaitedAheadHoldsTheFramesUntilItsPixelsCome) {
