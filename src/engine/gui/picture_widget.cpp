@@ -200,11 +200,11 @@ void PictureWidget::Kept::Prepare(Node& root) {
         const Texture* last = nullptr;
         for (Texture* texture : next.textures) {
             if (texture != last && seen.insert(texture).second) {
-                next.shown.push_back(texture);
+                next.shown.push_back(RefOf(texture));
             }
             last = texture;
         }
-        const auto area = [](const Texture* texture) {
+        const auto area = [](const Ref<Texture>& texture) {
             return std::int64_t{texture->Width()} * texture->Height();
         };
         std::ranges::sort(next.shown, std::greater<>(), area);
@@ -212,7 +212,7 @@ void PictureWidget::Kept::Prepare(Node& root) {
         // The stamps just read stand for this walk: a change from now on gives new ones.
         Node::SealChanges();
     }
-    for (Texture* texture : shown) {
+    for (const Ref<Texture>& texture : shown) {
         texture->Prepare(Texture::Alpha::Premultiplied);
     }
 }

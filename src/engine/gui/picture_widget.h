@@ -69,8 +69,9 @@ public:
 
         std::vector<Branch> branches;
         std::vector<Texture*> textures;
-        /// Each texture once, the largest first. Each is held by a widget that showed it at the walk.
-        std::vector<Texture*> shown;
+        /// Each texture once, the largest first. Held, so that a change that slipped by shows late rather
+        /// than reaching a texture let go of.
+        std::vector<Ref<Texture>> shown;
         const Node* root = nullptr;
         std::uint32_t defaultAtlasVersion = 0;
     };
