@@ -64,6 +64,8 @@ bool IsLarge(const std::array<Vec2, 4>& corners) {
 void GuiBatch::Update(const GuiOrder& order, Slots slots) {
     bool changed = items.size() != slots.size();
     items.resize(slots.size());
+    // Room for every widget drawn, so that one coming into sight takes none in its frame.
+    drawn.reserve(slots.size());
     const GuiLayer& layer = order.LayerOf(slots.front());
     const Rect& layerClip = layer.clip;
     const bool sameClip = std::exchange(clip, layerClip) == layerClip;

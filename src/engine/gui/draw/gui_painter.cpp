@@ -2,6 +2,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -81,6 +82,11 @@ private:
     // is large, and made afresh it would take its storage from fresh pages at each re-open.
     void Regroup(GuiBatch::Slots slots) {
         earlier.clear();
+        // A run that goes away adds a spare: room made ahead keeps that out of the frames that follow.
+        const std::size_t room = std::bit_ceil(std::max(kRunsRoom, runs.size() + spares.size()));
+        earlier.reserve(room);
+        spares.reserve(room);
+        runs.reserve(room);
         for (Run& run : runs) {
             if (run.batch) {
                 earlier.push_back({run.first, run.slots.size(), std::move(run.batch)});
@@ -183,6 +189,8 @@ private:
 
     /// About a long list's window or two.
     static constexpr std::size_t kMostSpareWidgets = 1 << 15;
+    /// More runs and spares than a screen's windows make.
+    static constexpr std::size_t kRunsRoom = 128;
 
     std::vector<Run> runs;
     /// The batches of the runs before a regroup, by their first widget; kept to reuse its storage.
