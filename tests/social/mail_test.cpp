@@ -221,21 +221,21 @@ TEST_F(Mailbox, OneRowShowsTheSelectionFrameFromOpenToOpen) {
         MailUI::Instance().SetVisible(false);
         Settle();
     };
+    // Each open frames the newest letter; a tap moves the frame to the letter tapped.
+    const auto openAndTap = [&](std::uint32_t sendTime) {
+        Show<MailUI>();
+        EXPECT_EQ(framed(), List{rowOf(4)});
+        Tap(Format("{0}/{1}/MailButton", kGrid, rowOf(sendTime)));
+        Settle();
+        EXPECT_EQ(framed(), List{rowOf(sendTime)});
+    };
     Push({Mail("a", 2), Mail("b", 3), Mail("c", 4)});
-    Show<MailUI>();
-    EXPECT_EQ(framed(), List{rowOf(4)});
-    Tap(Format("{0}/{1}/MailButton", kGrid, rowOf(3)));
-    Settle();
-    EXPECT_EQ(framed(), List{rowOf(3)});
+    openAndTap(3);
 
     reopen();
     Answer<MSG::MailDeleteRes>(MSG_MAIL_DELETE_RES, {"b"});
     Push({Mail("d", 1)});
-    Show<MailUI>();
-    EXPECT_EQ(framed(), List{rowOf(4)});
-    Tap(Format("{0}/{1}/MailButton", kGrid, rowOf(1)));
-    Settle();
-    EXPECT_EQ(framed(), List{rowOf(1)});
+    openAndTap(1);
     reopen();
     Show<MailUI>();
     EXPECT_EQ(framed(), List{rowOf(4)});

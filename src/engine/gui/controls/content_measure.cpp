@@ -34,14 +34,22 @@ void AddWidget(std::optional<Rect>& bounds, const Widget& widget, const Mat4& to
     }
 }
 
-// As `WidgetBounds` walks, below its top.
-void AddAll(std::optional<Rect>& bounds, const Node& node, const Mat4& toTarget) {
+// A node's own rectangle; false where a clipping panel's rectangle stands for all below it.
+bool AddOwn(std::optional<Rect>& bounds, const Node& node, const Mat4& toTarget) {
     if (const Panel* panel = ClippingOn(node)) {
         Add(bounds, TransformRect(toTarget, panel->LocalRect()));
-        return;
+        return false;
     }
     if (const Widget* widget = EnabledOn<Widget>(node)) {
         AddWidget(bounds, *widget, toTarget);
+    }
+    return true;
+}
+
+// As `WidgetBounds` walks, below its top.
+void AddAll(std::optional<Rect>& bounds, const Node& node, const Mat4& toTarget) {
+    if (!AddOwn(bounds, node, toTarget)) {
+        return;
     }
     for (int index = 0; index < node.ChildCount(); ++index) {
         const Node& child = node.ChildAt(index);
@@ -65,12 +73,8 @@ std::optional<Rect> ContentMeasure::Measure(const Node& content) {
             continue;
         }
         const Mat4 toChild = LocalMatrix(child);
-        if (const Panel* panel = ClippingOn(child)) {
-            Add(bounds, TransformRect(toChild, panel->LocalRect()));
+        if (!AddOwn(bounds, child, toChild)) {
             continue;
-        }
-        if (const Widget* widget = EnabledOn<Widget>(child)) {
-            AddWidget(bounds, *widget, toChild);
         }
         for (int at = 0; at < child.ChildCount(); ++at) {
             const Node& node = child.ChildAt(at);
