@@ -192,9 +192,14 @@ void PictureWidget::Kept::Prepare(Node& root) {
     const bool known = this->root == &root && defaultAtlasVersion == Atlas::DefaultVersion();
     if (!known || branches.empty() || branches.front().stamp != root.ChangeStamp()) {
         Kept next;
+        // Room for as much as the last walk found, which the next mostly finds again.
+        next.branches.reserve(branches.size());
+        next.textures.reserve(textures.size());
         next.root = &root;
         next.defaultAtlasVersion = Atlas::DefaultVersion();
         next.Walk(root, known && !branches.empty() ? this : nullptr, 0);
+        next.confirmed.clear();
+        next.lastConfirmed = nullptr;
         // A list's rows mostly share their pictures: each is prepared once.
         std::unordered_set<const Texture*> seen;
         const Texture* last = nullptr;
@@ -290,15 +295,36 @@ void PictureWidget::Kept::AddOwn(const Node& node) {
         if (!widget.Enabled()) {
             return;
         }
-        // The sprites mostly share one atlas, whose names need no look-up once it is listed.
-        if (const Texture* known = widget.TextureOfPicture(); known && listed(known)) {
+        // The sprites mostly share one atlas: once a picture of this walk came from it, a sprite of it is
+        // listed without looking its name up.
+        if (Texture* known = Confirmed(widget.TextureOfPicture())) {
+            if (!listed(known)) {
+                textures.push_back(known);
+            }
             return;
         }
-        if (const std::optional<Picture> picture = widget.GetPicture();
-            picture && !listed(picture->texture.Get())) {
-            textures.push_back(picture->texture.Get());
+        if (const std::optional<Picture> picture = widget.GetPicture(); picture) {
+            Texture* texture = picture->texture.Get();
+            if (!listed(texture)) {
+                textures.push_back(texture);
+            }
+            if (!Confirmed(texture)) {
+                confirmed.push_back(texture);
+                lastConfirmed = texture;
+            }
         }
     });
+}
+
+Texture* PictureWidget::Kept::Confirmed(const Texture* texture) {
+    if (!texture) {
+        return nullptr;
+    }
+    if (texture == lastConfirmed) {
+        return lastConfirmed;
+    }
+    const auto found = std::ranges::find(confirmed, texture);
+    return found == confirmed.end() ? nullptr : (lastConfirmed = *found);
 }
 
 }  // namespace wm

@@ -66,12 +66,17 @@ public:
         void Walk(const Node& node, const Kept* old, std::uint32_t oldIndex);
         void Copy(const Kept& old, std::uint32_t oldIndex);
         void AddOwn(const Node& node);
+        /// The texture, when a picture of this walk came from it; else null.
+        Texture* Confirmed(const Texture* texture);
 
         std::vector<Branch> branches;
         std::vector<Texture*> textures;
         /// Each texture once, the largest first. Held, so that a change that slipped by shows late rather
         /// than reaching a texture let go of.
         std::vector<Ref<Texture>> shown;
+        /// The textures that pictures of this walk came from, and the one met last.
+        std::vector<Texture*> confirmed;
+        Texture* lastConfirmed = nullptr;
         const Node* root = nullptr;
         std::uint32_t defaultAtlasVersion = 0;
     };

@@ -334,6 +334,59 @@ TEST_F(GuiDrawing, PicturesPreparedForAWindowHaveComeByItsFirstFrame) {
 // What a window's walk for pictures keeps holds only while nothing changes: each change made while it is
 // closed that gives a row a picture new to it is prepared at the next open, which then shows what the same
 // window built anew shows.
+// Rows walked again share their atlas with rows walked before them in the same walk, and each still lists
+// it: once those rows are gone, a row kept from that walk has its atlas prepared for it.
+TEST_F(GuiDrawing, ARowKeptFromAWalkListsTheAtlasItSharedWithRowsGoneSince) {
+    Display::RequireContext();
+    const auto atlas = MakeRef<Atlas>(
+        Texture::Decode({"art", "shared", "png", Image::Filled(4, 4, Color(0, 1, 0, 1)).EncodePng()}));
+    atlas->Add("a", {0, 0, 2, 2, Vec4()});
+    atlas->Add("b", {2, 2, 2, 2, Vec4()});
+    // More rows than one branch holds, so that each row is kept as a branch of its own.
+    constexpr int kRows = 40;
+    std::string rows;
+    for (int row = 0; row < kRows; ++row) {
+        rows += Format(R"(<Sprite name="Row{0}" size="16 16" at="{1} {2}"/>)", row, -180 + (40 * (row % 10)),
+                       60 - (40 * (row / 10)));
+    }
+    const Handle<Node> window = Build(Format("<Node>{0}</Node>", rows));
+    for (int row = 0; row < kRows; ++row) {
+        const auto sprite = window->Get<Sprite>(Format("Row{0}", row));
+        sprite->SetAtlas(atlas);
+        sprite->SetSpriteName("a");
+    }
+    PictureWidget::Kept kept;
+    const auto reopen = [&](const std::function<void()>& change) {
+        window->SetActive(false);
+        Step();
+        change();
+        Step();
+        Texture::ReleaseAll();
+        kept.Prepare(*window);
+        window->SetActive(true);
+        Step();
+        Renderer::Stats() = {};
+        Renderer::DrawFrame();
+        return Renderer::Stats().awaitedPictures;
+    };
+    kept.Prepare(*window);
+    Capture();
+    EXPECT_EQ(reopen([&] {
+                  window->Get<Sprite>("Row1")->SetSpriteName("b");
+                  window->Get<Sprite>("Row2")->SetSpriteName("b");
+              }),
+              0);
+    EXPECT_EQ(reopen([&] {
+                  for (int row = 0; row < kRows; ++row) {
+                      if (row != 2) {
+                          window->Find(Format("Row{0}", row))->DestroyNow();
+                      }
+                  }
+              }),
+              0);
+    window->DestroyNow();
+}
+
 TEST_F(GuiDrawing, APictureChangedWhileAWindowWasClosedIsPreparedForItsNextOpen) {
     std::string rows;
     for (int row = 0; row < 40; ++row) {
