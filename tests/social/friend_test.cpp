@@ -291,6 +291,30 @@ TEST_F(Friends, RowsBuiltWhileClosedShowWhatChangedAtTheOpen) {
         << "the same friend, a later clock";
 }
 
+// Rows built while the window is closed are placed then, so the open moves none of them.
+TEST_F(Friends, RowsBuiltWhileClosedStandWhereTheOpenShowsThem) {
+    test::OpenFunctions({eFunctionTokenType::eFTT_Friend});
+    FriendUI& window = FriendUI::Instance();
+    window.CheckLoadResource();
+    window.Init();
+    Sync({Friend(99, "Ivy"), Friend(100, "Oak"), Friend(7, "Ash")});
+    const std::string grid = "FriendUI/FriendContainer/FriendContainer/ScrollView/Grid/";
+    const auto places = [&] {
+        List<Vec3> placed;
+        for (const char* row : {"100", "7", "99"}) {
+            placed.push_back(Find(grid + row)->LocalPosition());
+        }
+        return placed;
+    };
+    const List<Vec3> closed = places();
+    EXPECT_NE(closed[0], closed[1]);
+    EXPECT_NE(closed[1], closed[2]);
+    EXPECT_NE(closed[0], closed[2]);
+    window.ShowUIByTabType(eFriendTabType::eFTT_Main);
+    Settle();
+    EXPECT_EQ(places(), closed);
+}
+
 // A row whose friend did not change writes its offline line only when its words change: each re-open
 // shows what the clock says, through each unit and across a spell online.
 TEST_F(Friends, EachOpenShowsTheOfflineLineTheClockNowGives) {

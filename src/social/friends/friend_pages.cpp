@@ -114,6 +114,9 @@ void FriendMainUIModule::PrepareRows() {
     for (const auto& [id, info] : FriendMgr::Instance().GetAllFriendInfo(eFT_Friend)) {
         friendDict->GetOrAdd(id)->Refresh(info);
     }
+    // Placed only at the open, every row would stand moved since the window last listed its pictures, and
+    // the next open would walk them all again.
+    friendDict->GetUIGrid()->Reposition();
 }
 
 bool FriendMainUIModule::IsHaveRedPoint() const {

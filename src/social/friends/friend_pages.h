@@ -41,8 +41,8 @@ public:
     /// The row standing highest; empty when no row holds a friend.
     Ref<FriendMainWidget> GetTopestMainWidget() const;
 
-    /// Builds and fills a row for each friend, while the page is hidden: the next open's refresh finds them
-    /// drawn. Rows of friends gone since stay until that refresh.
+    /// Builds, fills and places a row for each friend, while the page is hidden: the next open's refresh
+    /// finds them drawn where they stand. Rows of friends gone since stay until that refresh.
     void PrepareRows();
 
 private:
