@@ -16,9 +16,9 @@ constexpr std::uint32_t kWeek = 7 * 24 * 3600;
 
 using Game = test::WindowBench;
 
-// Ends with the game that a run made, declared before it. The repetitions of a paired run share a process, and
-// the singletons would hand the next run this one's: its count of windows preloaded, by which the next game
-// would skip the preloads and load the mailbox's layout at its first open, and its mails.
+// Ends with the game that a run made, declared before it. The repetitions of a paired run share a process,
+// and the singletons would hand the next run this one's: its count of windows preloaded, by which the next
+// game would skip the preloads and load the mailbox's layout at its first open, and its mails.
 struct AsInAProcessOfItsOwn {
     AsInAProcessOfItsOwn() = default;
     AsInAProcessOfItsOwn(const AsInAProcessOfItsOwn&) = delete;
