@@ -1,3 +1,5 @@
+#include "support/game/fresh_process.h"
+
 #include "app/config_tables.h"
 #include "core/edition.h"
 #include "core/singleton.h"
@@ -5,16 +7,19 @@
 #include "support/after_each_test.h"
 
 namespace wm::test {
-namespace {
 
-// What one test leaves in the game's tables, singletons and the library's objects would be the next test's
-// too, where a new process has none of it; and the vest edition, which a test plays, ends with it.
-[[maybe_unused]] const bool isListening = AfterEachTest([] {
+void ForgetTheLastGame() {
     ConfigRegistry::ForgetAll();
     ISingleton::ForgetAll();
     ILObjectModel::ForgetSingletons();
     Edition::SetVest(false);
-});
+}
+
+namespace {
+
+// What one test leaves in the game's tables, singletons and the library's objects would be the next test's
+// too, where a new process has none of it; and the vest edition, which a test plays, ends with it.
+[[maybe_unused]] const bool isListening = AfterEachTest(ForgetTheLastGame);
 
 }  // namespace
 }  // namespace wm::test
