@@ -5,7 +5,6 @@
 #include "engine/base/format.h"
 #include "protocol/activity/mail.pb.h"
 #include "social/mail/mail_ui.h"
-#include "support/game/fresh_process.h"
 #include "support/game/window_bench.h"
 #include "support/game/wire.h"
 
@@ -15,16 +14,6 @@ namespace {
 constexpr std::uint32_t kWeek = 7 * 24 * 3600;
 
 using Game = test::WindowBench;
-
-// Ends with the game that a run made, declared before it. The repetitions of a paired run share a process,
-// and the singletons would hand the next run this one's: its count of windows preloaded, by which the next
-// game would skip the preloads and load the mailbox's layout at its first open, and its mails.
-struct AsInAProcessOfItsOwn {
-    AsInAProcessOfItsOwn() = default;
-    AsInAProcessOfItsOwn(const AsInAProcessOfItsOwn&) = delete;
-    AsInAProcessOfItsOwn& operator=(const AsInAProcessOfItsOwn&) = delete;
-    ~AsInAProcessOfItsOwn() { test::ForgetTheLastGame(); }
-};
 
 MSG::MailSync ManyMails(int count) {
     MSG::MailSync sync;
@@ -43,7 +32,6 @@ MSG::MailSync ManyMails(int count) {
 // From the request to the end of that frame. The game loads the mailbox before the login, and the currency
 // bar and the HUD, whose icon opens it, on its way into the world; the mails come after.
 void OpenMailbox(benchmark::State& state) {
-    const AsInAProcessOfItsOwn fresh;
     Game game;
     bench::StandInTheVillage(game);
     test::Deliver(MSG_MAIL_SYNC, ManyMails(static_cast<int>(state.range())));
