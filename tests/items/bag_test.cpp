@@ -266,6 +266,23 @@ TEST_F(BagWindows, AReopenedBagHasACellForEachItemItHoldsThenAndNoMore) {
     EXPECT_TRUE(cells().empty()) << "a sync while open";
 }
 
+// A kept cell that shows its item as before still shows the red point as the gold now stands.
+TEST_F(BagWindows, AReopenedBagLightsTheRedPointsThatTheGoldNowAllows) {
+    constexpr std::uint32_t kShard = 100300;
+    BagUI& bag = BagUI::Instance();
+    const std::string redpoint =
+        "BagUI/" + CellOf(*ItemConfigMgr::Instance().GetConfig(kShard)) + "/RedpointSprite";
+    SyncItems({{kShard, 5}});
+    for (const std::uint64_t gold : {0, 999, 0}) {
+        SyncBalances({{eCT_Gold, gold}});
+        bag.ShowUIByTabType(eBagUITabType::eBUITT_Item);
+        Settle();
+        EXPECT_EQ(IsShown(redpoint), gold > 0) << gold;
+        bag.SetVisible(false);
+        Settle();
+    }
+}
+
 // A reopening selects the first cell in sort order, whose check mark alone shows, and a tap on a cell kept
 // from before selects the entry it holds now.
 TEST_F(BagWindows, AReopenedBagChecksTheFirstCellAndTheCellsKeptSelectTheirEntries) {
