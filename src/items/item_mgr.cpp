@@ -87,19 +87,30 @@ std::uint32_t ItemMgr::GetFirstItemIdByItemType(eItemType type) const {
 }
 
 bool ItemMgr::IsItemSynthesizable(std::uint32_t itemId) const {
+    // The vest edition composes nothing, so a row missing there is no error.
     if (Edition::IsVest()) {
         return false;
     }
     const Ref<ItemConfig> item = ItemConfigMgr::Instance().GetConfig(itemId);
-    return item && item->CompoundItemID > 0 &&
-           std::cmp_greater_equal(GetItemNumber(itemId), item->ComposeNumber) &&
-           CanPayGold(item->ComposeCostGold);
+    return item && IsItemSynthesizable(*item);
 }
 
 bool ItemMgr::IsFragmentSynthesizable(std::uint32_t itemId) const {
     const Ref<ItemConfig> item = ItemConfigMgr::Instance().GetConfig(itemId);
-    return item && ItemTool::IsPiecesItem(item->ItemType) &&
-           item->Param1 <= static_cast<float>(GetItemNumber(itemId)) && CanPayGold(item->MergeCostGold);
+    return item && IsFragmentSynthesizable(*item);
+}
+
+bool ItemMgr::IsItemSynthesizable(const ItemConfig& item) const {
+    if (Edition::IsVest()) {
+        return false;
+    }
+    return item.CompoundItemID > 0 && std::cmp_greater_equal(GetItemNumber(item.ID), item.ComposeNumber) &&
+           CanPayGold(item.ComposeCostGold);
+}
+
+bool ItemMgr::IsFragmentSynthesizable(const ItemConfig& item) const {
+    return ItemTool::IsPiecesItem(item.ItemType) &&
+           item.Param1 <= static_cast<float>(GetItemNumber(item.ID)) && CanPayGold(item.MergeCostGold);
 }
 
 bool ItemMgr::IsHasItemSynthesizable() const {

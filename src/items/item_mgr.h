@@ -24,6 +24,8 @@ struct MsgUseItemRes;
 
 namespace wm {
 
+struct ItemConfig;
+
 /// The player's bag as the server last sent it, one entry for each kind of item held. The records are shared
 /// and for reading only.
 class ItemMgr : public Singleton<ItemMgr>, public IGameModule {
@@ -53,6 +55,9 @@ public:
     /// Whether there are enough of the item, and enough gold, to compose or to merge once.
     bool IsItemSynthesizable(std::uint32_t itemId) const;
     bool IsFragmentSynthesizable(std::uint32_t itemId) const;
+    /// The same, for an item whose row is at hand: a list of a thousand cells asks at each open.
+    bool IsItemSynthesizable(const ItemConfig& item) const;
+    bool IsFragmentSynthesizable(const ItemConfig& item) const;
     bool IsHasItemSynthesizable() const;
     bool IsHasFragmentSynthesizable() const;
 

@@ -229,6 +229,60 @@ TEST_F(BagWindows, AReopenedBagShowsWhatChangedWhileItWasClosed) {
     EXPECT_EQ(TextOf("BagUI/" + CellOf(*loadedAgain) + "/ItemNameLabel"), "Fresh");
 }
 
+// Cells of items gone while the bag was closed leave at its reopening, whichever place in the grid they held,
+// and the items come since take cells.
+TEST_F(BagWindows, AReopenedBagHasACellForEachItemItHoldsThenAndNoMore) {
+    BagUI& bag = BagUI::Instance();
+    const auto cells = [&] {
+        const Handle<Node> grid = Find("BagUI/ItemContainer/ScrollView/Grid");
+        List<std::string> names;
+        for (int index = 0; index < grid->ChildCount(); ++index) {
+            if (grid->Child(index)->ActiveSelf()) {
+                names.push_back(grid->Child(index)->Name());
+            }
+        }
+        names.Sort([](const std::string& a, const std::string& b) { return a < b; });
+        return names;
+    };
+    const auto cellOf = [](std::uint32_t itemId) {
+        return CellOf(*ItemConfigMgr::Instance().GetConfig(itemId));
+    };
+    constexpr std::uint32_t kLantern = 100000;
+    constexpr std::uint32_t kBrook = 100101;
+    SyncItems({{kTonic, 3}, {kLantern, 2}});
+    bag.ShowUIByTabType(eBagUITabType::eBUITT_Revocer);
+    Settle();
+    ASSERT_EQ(cells().Count(), 2);
+    bag.SetVisible(false);
+    Settle();
+    SyncItems({{kTonic, 0}, {kBrook, 4}});
+    bag.ShowUIByTabType(eBagUITabType::eBUITT_Revocer);
+    Settle();
+    List<std::string> held{cellOf(kLantern), cellOf(kBrook)};
+    held.Sort([](const std::string& a, const std::string& b) { return a < b; });
+    EXPECT_EQ(cells(), held);
+    SyncItems({{kLantern, 0}, {kBrook, 0}});
+    Settle();
+    EXPECT_TRUE(cells().empty()) << "a sync while open";
+}
+
+// A kept cell that shows its item as before still shows the red point as the gold now stands.
+TEST_F(BagWindows, AReopenedBagLightsTheRedPointsThatTheGoldNowAllows) {
+    constexpr std::uint32_t kShard = 100300;
+    BagUI& bag = BagUI::Instance();
+    const std::string redpoint =
+        "BagUI/" + CellOf(*ItemConfigMgr::Instance().GetConfig(kShard)) + "/RedpointSprite";
+    SyncItems({{kShard, 5}});
+    for (const std::uint64_t gold : {0, 999, 0}) {
+        SyncBalances({{eCT_Gold, gold}});
+        bag.ShowUIByTabType(eBagUITabType::eBUITT_Item);
+        Settle();
+        EXPECT_EQ(IsShown(redpoint), gold > 0) << gold;
+        bag.SetVisible(false);
+        Settle();
+    }
+}
+
 // A reopening selects the first cell in sort order, whose check mark alone shows, and a tap on a cell kept
 // from before selects the entry it holds now.
 TEST_F(BagWindows, AReopenedBagChecksTheFirstCellAndTheCellsKeptSelectTheirEntries) {

@@ -116,10 +116,14 @@ void StoreUISecretCategoryModule::Rebuild(bool isTabChanged) {
     const List<Ref<IStoreItemInfo>> goods = ListedGoods(tabIndex);
     // Cells of goods still listed are kept and refreshed, which spares re-making hundreds of them.
     ++listing;
+    List<Ref<StoreItemWidget>> cells;
+    cells.reserve(goods.Count());
     for (const Ref<IStoreItemInfo>& good : goods) {
-        if (const Ref<StoreItemWidget> cell = itemGrid->GetValue(good->GetStoreId())) {
+        Ref<StoreItemWidget> cell = itemGrid->GetValue(good->GetStoreId());
+        if (cell) {
             cell->listing = listing;
         }
+        cells.push_back(std::move(cell));
     }
     List<std::uint32_t> gone;
     for (const auto& [storeId, cell] : itemGrid->GetAllGridItem()) {
@@ -130,8 +134,9 @@ void StoreUISecretCategoryModule::Rebuild(bool isTabChanged) {
     for (const std::uint32_t storeId : gone) {
         itemGrid->Remove(storeId, false);
     }
-    for (const Ref<IStoreItemInfo>& good : goods) {
-        CellOf(good->GetStoreId())->Refresh(good);
+    for (int place = 0; place < goods.Count(); ++place) {
+        const Ref<StoreItemWidget>& kept = cells[place];
+        (kept ? kept : CellOf(goods[place]->GetStoreId()))->Refresh(goods[place]);
     }
     // A kept cell may have been renamed to another place.
     itemGrid->RePositionNow();

@@ -22,32 +22,56 @@ class OrderedMap {
 
     template <class Storage>
     class Iterator {
-    public:
-        Iterator(Storage* entries, Serial from) : entries(entries) { Seek(from); }
+        using Place = decltype(std::declval<Storage&>().begin());
 
-        auto& operator*() const { return entries->at(serial); }
+    public:
+        Iterator(Storage* entries, const std::uint64_t* removals, Serial from)
+            : entries(entries), removals(removals) {
+            Seek(from);
+        }
+
+        auto& operator*() const { return IsHeld() ? place->second : entries->at(serial); }
         auto* operator->() const { return &**this; }
         bool operator==(const Iterator& other) const { return serial == other.serial; }
 
+        // While nothing was removed the entry held is still in the tree, and the next one is its neighbour:
+        // a search a step is paid only after a removal.
         Iterator& operator++() {
-            Seek(serial + 1);
+            if (IsHeld()) {
+                ++place;
+                Take();
+            } else {
+                Seek(serial + 1);
+            }
             return *this;
         }
 
     private:
+        bool IsHeld() const { return seenRemovals == *removals; }
+
         void Seek(Serial from) {
-            const auto found = entries->lower_bound(from);
-            serial = found == entries->end() ? kEnd : found->first;
+            place = entries->lower_bound(from);
+            seenRemovals = *removals;
+            Take();
         }
 
+        void Take() { serial = place == entries->end() ? kEnd : place->first; }
+
         Storage* entries;
+        const std::uint64_t* removals;
+        std::uint64_t seenRemovals = 0;
+        Place place;
         Serial serial = kEnd;
     };
 
 public:
     OrderedMap() = default;
     OrderedMap(const OrderedMap& other) : entries(other.entries), nextSerial(other.nextSerial) { Index(); }
-    OrderedMap(OrderedMap&&) = default;
+    // A loop over the map moved from ends rather than walking on into the entries taken.
+    OrderedMap(OrderedMap&& other) noexcept
+        : entries(std::move(other.entries)), places(std::move(other.places)), nextSerial(other.nextSerial) {
+        ++other.removals;
+    }
     ~OrderedMap() = default;
 
     OrderedMap& operator=(const OrderedMap& other) {
@@ -57,7 +81,14 @@ public:
         return *this;
     }
 
-    OrderedMap& operator=(OrderedMap&&) = default;
+    OrderedMap& operator=(OrderedMap&& other) noexcept {
+        entries = std::move(other.entries);
+        places = std::move(other.places);
+        nextSerial = other.nextSerial;
+        ++removals;
+        ++other.removals;
+        return *this;
+    }
 
     OrderedMap(std::initializer_list<std::pair<K, V>> pairs) {
         for (const auto& [key, value] : pairs) {
@@ -65,10 +96,10 @@ public:
         }
     }
 
-    Iterator<Entries> begin() { return {&entries, 0}; }
-    Iterator<Entries> end() { return {&entries, kEnd}; }
-    Iterator<const Entries> begin() const { return {&entries, 0}; }
-    Iterator<const Entries> end() const { return {&entries, kEnd}; }
+    Iterator<Entries> begin() { return {&entries, &removals, 0}; }
+    Iterator<Entries> end() { return {&entries, &removals, kEnd}; }
+    Iterator<const Entries> begin() const { return {&entries, &removals, 0}; }
+    Iterator<const Entries> end() const { return {&entries, &removals, kEnd}; }
 
     std::size_t size() const { return entries.size(); }
     int Count() const { return static_cast<int>(entries.size()); }
@@ -127,6 +158,7 @@ public:
     bool Remove(const K& key) {
         const auto indexed = places.extract(key);
         if (indexed) {
+            ++removals;
             // Extracted first: the value's destructor may look at the map.
             const auto removed = entries.extract(indexed.mapped());
         }
@@ -134,6 +166,7 @@ public:
     }
 
     void clear() {
+        ++removals;
         places.clear();
         const Entries removed = std::exchange(entries, {});
     }
@@ -173,6 +206,8 @@ private:
     // Straight to the entry, as a look-up by key is what tables do most; a map's iterators stay valid.
     std::unordered_map<K, typename Entries::iterator> places;
     Serial nextSerial = 0;
+    /// Counts the removals, which are all that can take away the entry that a loop stands on.
+    std::uint64_t removals = 0;
 };
 
 }  // namespace wm

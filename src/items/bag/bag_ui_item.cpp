@@ -66,12 +66,13 @@ void BagUIItem::Clear() {
 }
 
 void BagUIItem::Refresh(Ref<BagUIItemInfo> entry) {
-    const Look look = entry ? LookOf(*entry) : Look{};
+    const Ref<ItemConfig> item = entry ? ItemRowOf(*entry) : nullptr;
+    const Look look = entry ? LookOf(*entry, item) : Look{};
     // A reopened bag refreshes every cell, and most show again what they showed.
     if (look.row && look == shown) {
         bagUIItemInfo = std::move(entry);
         SetCheck(false);
-        UpdateRedpoint();
+        ShowRedpoint(item);
         return;
     }
     Clear();
@@ -86,22 +87,27 @@ void BagUIItem::Refresh(Ref<BagUIItemInfo> entry) {
         SetValue(SortValue(*bagUIItemInfo));
         shown = look;
     }
-    UpdateRedpoint();
+    ShowRedpoint(item);
 }
 
-BagUIItem::Look BagUIItem::LookOf(const BagUIItemInfo& entry) {
+Ref<ItemConfig> BagUIItem::ItemRowOf(const BagUIItemInfo& entry) {
+    return entry.itemInfo ? ItemConfigMgr::Instance().GetConfig(entry.itemInfo->itemId, false) : nullptr;
+}
+
+BagUIItem::Look BagUIItem::LookOf(const BagUIItemInfo& entry, const Ref<ItemConfig>& item) {
     if (entry.itemType == eBagUIItemType::eBUIIT_Bike) {
         return {entry.itemType, BikeConfigMgr::Instance().GetConfig(entry.param1, false).Shared(), 0};
     }
-    return {entry.itemType, ItemConfigMgr::Instance().GetConfig(entry.itemInfo->itemId, false).Shared(),
-            entry.itemInfo->overlap};
+    return {entry.itemType, item.Shared(), entry.itemInfo->overlap};
 }
 
 void BagUIItem::UpdateRedpoint() {
+    ShowRedpoint(bagUIItemInfo ? ItemRowOf(*bagUIItemInfo) : nullptr);
+}
+
+void BagUIItem::ShowRedpoint(const Ref<ItemConfig>& item) {
     const ItemMgr& bag = ItemMgr::Instance();
-    const Ref<MSG::MsgItemInfo> item = bagUIItemInfo ? bagUIItemInfo->itemInfo : nullptr;
-    redpointSprite->SetActive(
-        item && (bag.IsFragmentSynthesizable(item->itemId) || bag.IsItemSynthesizable(item->itemId)));
+    redpointSprite->SetActive(item && (bag.IsFragmentSynthesizable(*item) || bag.IsItemSynthesizable(*item)));
 }
 
 void BagUIItem::ShowItem(const ItemConfig& item) {

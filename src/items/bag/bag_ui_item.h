@@ -32,6 +32,9 @@ public:
     std::uint32_t GetItemGridValue() const { return itemValue; }
     const Ref<BagUIItemInfo>& GetBagUIItemInfo() const { return bagUIItemInfo; }
 
+    /// The list's refresh that last listed the cell's entry.
+    std::uint32_t listing = 0;
+
 private:
     /// What a cell shows follows from its entry's row and count alone.
     struct Look {
@@ -42,7 +45,12 @@ private:
         bool operator==(const Look&) const = default;
     };
 
-    static Look LookOf(const BagUIItemInfo& entry);
+    /// The row of the item that the entry holds, or none.
+    static Ref<ItemConfig> ItemRowOf(const BagUIItemInfo& entry);
+    static Look LookOf(const BagUIItemInfo& entry, const Ref<ItemConfig>& item);
+
+    /// The red point of the item whose row is given; none for no row.
+    void ShowRedpoint(const Ref<ItemConfig>& item);
 
     void ShowItem(const ItemConfig& item);
     void ShowBike();

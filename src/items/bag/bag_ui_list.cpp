@@ -26,19 +26,36 @@ void BagUIList::ShowEntries(const List<Ref<BagUIItemInfo>>& listed, bool isChang
     }
     SetInfoVisible(!listed.empty());
 
-    List<std::uint32_t> keys;
+    // The listed entries' cells are marked, and the cells left unmarked go: a set of every key, made at
+    // each open, cost more than the rest of a long list's refresh.
+    ++listing;
+    List<Ref<BagUIItem>> cells;
+    cells.reserve(listed.Count());
     for (const Ref<BagUIItemInfo>& entry : listed) {
-        keys.push_back(entry->GetValue());
+        Ref<BagUIItem> cell = itemGridDict.GetValue(entry->GetValue());
+        if (cell) {
+            cell->listing = listing;
+        }
+        cells.push_back(std::move(cell));
+    }
+    List<std::uint32_t> stale;
+    for (const auto& [key, cell] : itemGridDict.GetAllGridItem()) {
+        if (cell->listing != listing) {
+            stale.push_back(key);
+        }
     }
     // Cells that stay keep their places until the grid is next laid out.
-    itemGridDict.DeleteNoInList(keys);
+    for (const std::uint32_t key : stale) {
+        itemGridDict.Remove(key, false);
+    }
 
     const std::uint32_t remembered = bagItemInfo ? bagItemInfo->GetValue() : 0;
     bagItemInfo = nullptr;
     Ref<BagUIItemInfo> selection;
     std::uint32_t least = std::numeric_limits<std::uint32_t>::max();
-    for (const Ref<BagUIItemInfo>& entry : listed) {
-        const Ref<BagUIItem> cell = itemGridDict.GetOrAdd(entry->GetValue());
+    for (int place = 0; place < listed.Count(); ++place) {
+        const Ref<BagUIItemInfo>& entry = listed[place];
+        const Ref<BagUIItem> cell = cells[place] ? cells[place] : itemGridDict.GetOrAdd(entry->GetValue());
         cell->Refresh(entry);
         if (cell->GetItemGridValue() < least) {
             least = cell->GetItemGridValue();

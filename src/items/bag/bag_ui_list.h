@@ -36,6 +36,8 @@ protected:
 private:
     Ref<BagUIItemInfo> bagItemInfo;
     ItemGrid itemGridDict;
+    /// Counts the refreshes, to tell the cells that the last one listed.
+    std::uint32_t listing = 0;
 };
 
 }  // namespace wm

@@ -58,6 +58,17 @@ TEST(OrderedMap, KeepsInsertionOrderThroughChanges) {
     EXPECT_EQ(seen, (List<int>{4, 3, 5}));
     EXPECT_EQ(map.Keys(), (List<std::string>{"b", "d"}));
     EXPECT_THROW(map.At("a"), Error);
+
+    seen.clear();
+    for (const auto& [key, value] : map) {
+        seen.push_back(value);
+        if (key == "d") {
+            map["e"] = 6;
+        } else if (key == "e") {
+            map.clear();
+        }
+    }
+    EXPECT_EQ(seen, (List<int>{3, 5, 6})) << "an entry added after the last is walked; a clear ends the loop";
 }
 
 // A copy's look-ups must find its own values, also once the original has changed or gone.
