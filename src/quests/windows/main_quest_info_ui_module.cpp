@@ -1,11 +1,15 @@
 #include "quests/windows/main_quest_info_ui_module.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "protocol/pets/rune_info.pb.h"
 #include "runes/rune_tool.h"
 
 #include "app/values/misc_mgr.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/controls/progress_bar.h"
+#include "engine/gui/controls/scroll_view.h"
 #include "engine/gui/label.h"
 #include "items/rewards/reward_cells.h"
 #include "quests/store/quest_config.h"
@@ -175,10 +179,13 @@ MainQuestInfoUIModule::MainQuestInfoUIModule(Handle<Node> node)
 void MainQuestInfoUIModule::OnPreOpen() {
     QuestMgr::Instance().OnQuestChangeAction.Add(&lifetime, [this](Ref<QuestInfo>) { Refresh(); });
     Refresh();
+    following.Stop();
+    following = StartTask(FollowView(), &lifetime);
 }
 
 void MainQuestInfoUIModule::OnPreClose() {
     QuestMgr::Instance().OnQuestChangeAction.RemoveAll(&lifetime);
+    following.Stop();
 }
 
 void MainQuestInfoUIModule::PrepareCells() {
@@ -198,17 +205,64 @@ void MainQuestInfoUIModule::FillCells() {
             shown.push_back(quest);
         }
     }
-    List<std::uint32_t> ids;
-    for (const Ref<QuestInfo>& quest : shown) {
-        ids.push_back(quest->questId);
-    }
-    bool changed = questWigetDict.DeleteNoInList(ids);
+    bool changed = DeleteStaleCells(shown);
     for (const Ref<QuestInfo>& quest : shown) {
         changed = questWigetDict.GetOrAdd(quest->questId)->Refresh(quest) || changed;
     }
     // Sorting the cells again costs more than all the rest; unchanged cells keep their order.
-    if (changed) {
+    if (changed || orderedCells.Count() != questWigetDict.GetCount()) {
         questWigetDict.RePositionNow();
+        orderedCells = questWigetDict.GetValues();
+        std::ranges::sort(orderedCells, std::less{},
+                          [](const Ref<MainQuestInfoWidget>& cell) -> const std::string& {
+                              return cell->GetSceneNode()->Name();
+                          });
+    }
+    // Each page opens at the top. A cell that the view cannot reach costs every walk over the window while it
+    // is on, and a long list holds hundreds; switched off while the page is hidden, it costs nothing.
+    const int reach = CellsInReach(questWigetDict.GetScrollView()->HomeRect());
+    SwitchCells(IsVisible() ? std::max(reach, cellsOn) : reach);
+}
+
+// Most opens find a cell for every quest and none besides, which needs no set of the ids.
+bool MainQuestInfoUIModule::DeleteStaleCells(const List<Ref<QuestInfo>>& shown) {
+    const auto known = std::ranges::count_if(shown, [this](const Ref<QuestInfo>& quest) {
+        return questWigetDict.GetValue(quest->questId) != nullptr;
+    });
+    if (known == questWigetDict.GetCount()) {
+        return false;
+    }
+    List<std::uint32_t> ids;
+    for (const Ref<QuestInfo>& quest : shown) {
+        ids.push_back(quest->questId);
+    }
+    return questWigetDict.DeleteNoInList(ids);
+}
+
+int MainQuestInfoUIModule::CellsInReach(const Rect& clip) const {
+    const Grid& grid = *questWigetDict.GetUIGrid();
+    const float lowest = clip.min.y - clip.Size().y;
+    const float rows = std::floor((grid.GetNode()->LocalPosition().y - lowest) / grid.cell.y) + 2;
+    return std::clamp(static_cast<int>(rows), 0, orderedCells.Count());
+}
+
+void MainQuestInfoUIModule::SwitchCells(int count) {
+    for (int place = 0; place < orderedCells.Count(); ++place) {
+        orderedCells[place]->SetVisible(place < count);
+    }
+    if (count != cellsOn) {
+        cellsOn = count;
+        questWigetDict.RePositionNow();
+    }
+}
+
+Task MainQuestInfoUIModule::FollowView() {
+    while (true) {
+        co_await NextFrame();
+        const int reach = CellsInReach(questWigetDict.GetScrollView()->GetPanel()->LocalRect());
+        if (reach > cellsOn) {
+            SwitchCells(reach);
+        }
     }
 }
 
