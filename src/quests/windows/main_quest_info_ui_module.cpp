@@ -224,7 +224,8 @@ void MainQuestInfoUIModule::FillCells() {
     SwitchCells(IsVisible() ? std::max(reach, cellsOn) : reach);
 }
 
-// Most opens find a cell for every quest and none besides, which needs no set of the ids.
+// The store holds each quest once, so when every quest finds its cell and no cell is left over, none is
+// stale: most opens find that without a set of the ids.
 bool MainQuestInfoUIModule::DeleteStaleCells(const List<Ref<QuestInfo>>& shown) {
     const auto known = std::ranges::count_if(shown, [this](const Ref<QuestInfo>& quest) {
         return questWigetDict.GetValue(quest->questId) != nullptr;
