@@ -199,15 +199,28 @@ void MainQuestInfoUIModule::Refresh() {
 
 void MainQuestInfoUIModule::FillCells() {
     List<Ref<QuestInfo>> shown;
+    List<Ref<QuestInfo>> newQuests;
+    bool changed = false;
     for (const Ref<QuestInfo>& quest : QuestMgr::Instance().GetAllQuestInfo()) {
         // A quest known only from an NPC's sync may lack its row.
-        if (quest->questCfg) {
-            shown.push_back(quest);
+        if (!quest->questCfg) {
+            continue;
+        }
+        shown.push_back(quest);
+        if (const Ref<MainQuestInfoWidget> cell = questWigetDict.GetValue(quest->questId)) {
+            changed = cell->Refresh(quest) || changed;
+        } else {
+            newQuests.push_back(quest);
         }
     }
-    bool changed = DeleteStaleCells(shown);
-    for (const Ref<QuestInfo>& quest : shown) {
-        changed = questWigetDict.GetOrAdd(quest->questId)->Refresh(quest) || changed;
+    // The store holds each quest once, so when as many quests found their cells as there are cells, none is
+    // stale: most opens find that without a set of the ids.
+    if (shown.Count() - newQuests.Count() != questWigetDict.GetCount()) {
+        changed = DeleteStaleCells(shown) || changed;
+    }
+    for (const Ref<QuestInfo>& quest : newQuests) {
+        questWigetDict.Add(quest->questId, MakeRef<MainQuestInfoWidget>())->Refresh(quest);
+        changed = true;
     }
     // Sorting the cells again costs more than all the rest; unchanged cells keep their order.
     if (changed || orderedCells.Count() != questWigetDict.GetCount()) {
@@ -224,15 +237,7 @@ void MainQuestInfoUIModule::FillCells() {
     SwitchCells(IsVisible() ? std::max(reach, cellsOn) : reach);
 }
 
-// The store holds each quest once, so when every quest finds its cell and no cell is left over, none is
-// stale: most opens find that without a set of the ids.
 bool MainQuestInfoUIModule::DeleteStaleCells(const List<Ref<QuestInfo>>& shown) {
-    const auto known = std::ranges::count_if(shown, [this](const Ref<QuestInfo>& quest) {
-        return questWigetDict.GetValue(quest->questId) != nullptr;
-    });
-    if (known == questWigetDict.GetCount()) {
-        return false;
-    }
     List<std::uint32_t> ids;
     for (const Ref<QuestInfo>& quest : shown) {
         ids.push_back(quest->questId);
