@@ -27,6 +27,11 @@ constexpr std::uint64_t kTypeWeight = 100000000;
 constexpr Vec3 kListTop{35, -55, 0};
 constexpr Vec2 kListTopClip{0, 7};
 
+// A quest known only from an NPC's sync may lack its row.
+bool IsListed(const QuestInfo& quest) {
+    return quest.questCfg != nullptr;
+}
+
 std::uint64_t StatusKey(eQuestStatus status) {
     switch (status) {
         case eQS_Available:
@@ -198,25 +203,24 @@ void MainQuestInfoUIModule::Refresh() {
 }
 
 void MainQuestInfoUIModule::FillCells() {
-    List<Ref<QuestInfo>> shown;
     List<Ref<QuestInfo>> newQuests;
+    int found = 0;
     bool changed = false;
-    for (const Ref<QuestInfo>& quest : QuestMgr::Instance().GetAllQuestInfo()) {
-        // A quest known only from an NPC's sync may lack its row.
-        if (!quest->questCfg) {
+    for (const auto& [id, quest] : QuestMgr::Instance().Quests()) {
+        if (!IsListed(*quest)) {
             continue;
         }
-        shown.push_back(quest);
-        if (const Ref<MainQuestInfoWidget> cell = questWigetDict.GetValue(quest->questId)) {
+        if (const Ref<MainQuestInfoWidget> cell = questWigetDict.GetValue(id)) {
             changed = cell->Refresh(quest) || changed;
+            ++found;
         } else {
             newQuests.push_back(quest);
         }
     }
     // The store holds each quest once, so when as many quests found their cells as there are cells, none is
     // stale: most opens find that without a set of the ids.
-    if (shown.Count() - newQuests.Count() != questWigetDict.GetCount()) {
-        changed = DeleteStaleCells(shown) || changed;
+    if (found != questWigetDict.GetCount()) {
+        changed = DeleteStaleCells() || changed;
     }
     for (const Ref<QuestInfo>& quest : newQuests) {
         questWigetDict.Add(quest->questId, MakeRef<MainQuestInfoWidget>())->Refresh(quest);
@@ -237,10 +241,12 @@ void MainQuestInfoUIModule::FillCells() {
     SwitchCells(IsVisible() ? std::max(reach, cellsOn) : reach);
 }
 
-bool MainQuestInfoUIModule::DeleteStaleCells(const List<Ref<QuestInfo>>& shown) {
+bool MainQuestInfoUIModule::DeleteStaleCells() {
     List<std::uint32_t> ids;
-    for (const Ref<QuestInfo>& quest : shown) {
-        ids.push_back(quest->questId);
+    for (const auto& [id, quest] : QuestMgr::Instance().Quests()) {
+        if (IsListed(*quest)) {
+            ids.push_back(id);
+        }
     }
     return questWigetDict.DeleteNoInList(ids);
 }

@@ -100,7 +100,7 @@ public:
 private:
     void FillCells();
     /// Whether any cell was deleted.
-    bool DeleteStaleCells(const List<Ref<QuestInfo>>& shown);
+    bool DeleteStaleCells();
     /// Of the cells in the grid's order, those from the top to where `clip` reaches, and one view below it.
     int CellsInReach(const Rect& clip) const;
     /// Switches on the first `count` cells in the grid's order and off the rest.
