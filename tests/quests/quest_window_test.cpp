@@ -3,7 +3,9 @@
 #include "core/local_save.h"
 #include "core/local_save_def.h"
 #include "engine/gui/controls/progress_bar.h"
+#include "engine/gui/controls/scroll_view.h"
 #include "engine/gui/label.h"
+#include "engine/gui/panel.h"
 #include "engine/gui/sprite.h"
 #include "engine/gui/ui_root.h"
 #include "items/rewards/reward_cells.h"
@@ -126,6 +128,56 @@ TEST_F(QuestWindows, CellsBuiltWhileClosedShowTheirQuestsAtTheOpen) {
     EXPECT_EQ(Cell(2)->GetSceneNode()->Name(), "102000002");
     EXPECT_EQ(CellPart(2, "MainContainer/TitleLabel"), QuestConfigMgr::Instance().GetConfig(2)->Title);
     EXPECT_TRUE(Shows("0/1"));
+}
+
+// A long list has hundreds of cells and the view shows four: whichever cell the view comes to as the player
+// drags stands in its place in the grid's order, shown, from the first open to a re-open.
+TEST_F(QuestWindows, EveryCellTheViewComesToStandsInItsPlaceInTheOrder) {
+    constexpr int kQuests = 40;
+    constexpr float kNear = 0.5F;
+    auto& table = QuestConfigMgr::Instance().config;
+    List<Ref<MainQuestInfoWidget>> cells;
+    QuestInfoUI& window = QuestInfoUI::Instance();
+    window.CheckLoadResource();
+    window.Init();
+    for (std::uint32_t index = 0; index < kQuests; ++index) {
+        const auto row = MakeRef<QuestConfig>(*table.Get(101));
+        row->ID = 5000 + index;
+        table.Set(row->ID, row);
+        Hold(row->ID, eQS_Available);
+        cells.push_back(Cell(row->ID));
+    }
+    const std::string list = "QuestInfoUI/QuestContainer/MainContainer/ScrollView";
+    const auto viewShowsEachCellInPlace = [&] {
+        const Rect clip = Get<ScrollView>(list)->GetPanel()->WorldRect();
+        const float top = cells[0]->GetSceneNode()->Position().y;
+        const float step = top - cells[1]->GetSceneNode()->Position().y;
+        bool showsLast = false;
+        for (int place = 0; place < kQuests; ++place) {
+            const float y = top - static_cast<float>(place) * step;
+            if (y - step / 2 > clip.max.y || y + step / 2 < clip.min.y) {
+                continue;
+            }
+            const Node& cell = *cells[place]->GetSceneNode();
+            EXPECT_TRUE(cell.ActiveInHierarchy()) << "cell " << place;
+            EXPECT_NEAR(cell.Position().y, y, kNear) << "cell " << place;
+            showsLast = place == kQuests - 1;
+        }
+        return showsLast;
+    };
+    for (int open = 0; open < 2; ++open) {
+        window.ShowUIByTabType(eQuestInfoUITabType::eQIUITT_Main);
+        Settle();
+        constexpr int kMostDrags = 20;
+        int drags = 0;
+        while (!viewShowsEachCellInPlace() && drags++ < kMostDrags) {
+            Drag(list, {0, 600});
+            Settle();
+        }
+        EXPECT_LT(drags, kMostDrags) << "the view never came to the last cell";
+        window.SetVisible(false);
+        Settle();
+    }
 }
 
 TEST_F(QuestWindows, TheFirstTargetAloneSaysWhetherAQuestIsDone) {

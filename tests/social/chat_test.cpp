@@ -333,6 +333,51 @@ TEST_F(Chat, RowsSortByTheirMessagesTime) {
     EXPECT_GT(early->LocalPosition().y, late->LocalPosition().y) << "the older one stands above";
 }
 
+// Between two opens lines come and the oldest leave the store; one line came twice under its id.
+TEST_F(Chat, EachOpenListsEveryLineTheStoreHoldsOnce) {
+    constexpr std::uint32_t kFirstTime = 1700000000;
+    const auto lines = [&](int first, int count) {
+        List<Ref<MSG::MsgTalkContent>> talks;
+        for (int index = first; index < first + count; ++index) {
+            talks.push_back(Talk(eCCT_CrossServer, "w" + std::to_string(index), kFirstTime + index,
+                                 Player(50, "Ivy"), "line " + std::to_string(index)));
+        }
+        return talks;
+    };
+    const auto shownRows = [this] {
+        List<std::string> names;
+        const Handle<Node> table = Find("ChatUI/WorldContainer/ScrollView/Table");
+        for (int index = 0; index < table->ChildCount(); ++index) {
+            if (table->ChildAt(index).ActiveSelf()) {
+                names.push_back(table->ChildAt(index).Name());
+            }
+        }
+        names.Sort();
+        return names;
+    };
+    const auto storedRows = [this] {
+        List<std::string> names;
+        for (const Ref<MSG::MsgTalkContent>& talk : chat.GetTalkContent(eCCT_CrossServer)) {
+            if (!names.Contains(ChatRowName(talk->time))) {
+                names.push_back(ChatRowName(talk->time));
+            }
+        }
+        names.Sort();
+        return names;
+    };
+    Sync(lines(0, 40));
+    Sync(lines(39, 1));
+    // The store holds fifty: the last line drops the oldest.
+    for (const auto& [first, count] : {std::pair{40, 9}, std::pair{49, 1}, std::pair{50, 0}}) {
+        Show<ChatUI>();
+        Settle();
+        EXPECT_EQ(shownRows(), storedRows()) << "before line " << first;
+        ChatUI::Instance().SetVisible(false);
+        Settle();
+        Sync(lines(first, count));
+    }
+}
+
 TEST_F(Chat, ChoosingAContactOnTheWhisperPageTicksHim) {
     const auto self = Player(Self(), "Me");
     Sync({Whisper("1", Player(71, "Ash"), self, "from Ash"), Whisper("2", Player(72, "Bea"), self)});

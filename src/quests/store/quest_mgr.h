@@ -45,6 +45,8 @@ public:
 
     /// A new list, in store order.
     List<Ref<QuestInfo>> GetAllQuestInfo() const;
+    /// The same quests by id, in the same order, without a copy.
+    const OrderedMap<std::uint32_t, Ref<QuestInfo>>& Quests() const { return questInfoDict; }
 
     /// The last main-line record in store order; records without a row are skipped.
     Ref<QuestInfo> GetMainQuestInfo() const;

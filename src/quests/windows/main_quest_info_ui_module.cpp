@@ -1,11 +1,15 @@
 #include "quests/windows/main_quest_info_ui_module.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "protocol/pets/rune_info.pb.h"
 #include "runes/rune_tool.h"
 
 #include "app/values/misc_mgr.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/controls/progress_bar.h"
+#include "engine/gui/controls/scroll_view.h"
 #include "engine/gui/label.h"
 #include "items/rewards/reward_cells.h"
 #include "quests/store/quest_config.h"
@@ -22,6 +26,11 @@ constexpr std::uint64_t kTypeWeight = 100000000;
 // The list's top: where the layout rests it, with its clip.
 constexpr Vec3 kListTop{35, -55, 0};
 constexpr Vec2 kListTopClip{0, 7};
+
+// A quest known only from an NPC's sync may lack its row.
+bool IsListed(const QuestInfo& quest) {
+    return quest.questCfg != nullptr;
+}
 
 std::uint64_t StatusKey(eQuestStatus status) {
     switch (status) {
@@ -175,10 +184,13 @@ MainQuestInfoUIModule::MainQuestInfoUIModule(Handle<Node> node)
 void MainQuestInfoUIModule::OnPreOpen() {
     QuestMgr::Instance().OnQuestChangeAction.Add(&lifetime, [this](Ref<QuestInfo>) { Refresh(); });
     Refresh();
+    following.Stop();
+    following = StartTask(FollowView(), &lifetime);
 }
 
 void MainQuestInfoUIModule::OnPreClose() {
     QuestMgr::Instance().OnQuestChangeAction.RemoveAll(&lifetime);
+    following.Stop();
 }
 
 void MainQuestInfoUIModule::PrepareCells() {
@@ -191,24 +203,78 @@ void MainQuestInfoUIModule::Refresh() {
 }
 
 void MainQuestInfoUIModule::FillCells() {
-    List<Ref<QuestInfo>> shown;
-    for (const Ref<QuestInfo>& quest : QuestMgr::Instance().GetAllQuestInfo()) {
-        // A quest known only from an NPC's sync may lack its row.
-        if (quest->questCfg) {
-            shown.push_back(quest);
+    List<Ref<QuestInfo>> newQuests;
+    int found = 0;
+    bool changed = false;
+    for (const auto& [id, quest] : QuestMgr::Instance().Quests()) {
+        if (!IsListed(*quest)) {
+            continue;
+        }
+        if (const Ref<MainQuestInfoWidget> cell = questWigetDict.GetValue(id)) {
+            changed = cell->Refresh(quest) || changed;
+            ++found;
+        } else {
+            newQuests.push_back(quest);
         }
     }
-    List<std::uint32_t> ids;
-    for (const Ref<QuestInfo>& quest : shown) {
-        ids.push_back(quest->questId);
+    // The store holds each quest once, so when as many quests found their cells as there are cells, none is
+    // stale: most opens find that without a set of the ids.
+    if (found != questWigetDict.GetCount()) {
+        changed = DeleteStaleCells() || changed;
     }
-    bool changed = questWigetDict.DeleteNoInList(ids);
-    for (const Ref<QuestInfo>& quest : shown) {
-        changed = questWigetDict.GetOrAdd(quest->questId)->Refresh(quest) || changed;
+    for (const Ref<QuestInfo>& quest : newQuests) {
+        questWigetDict.Add(quest->questId, MakeRef<MainQuestInfoWidget>())->Refresh(quest);
+        changed = true;
     }
     // Sorting the cells again costs more than all the rest; unchanged cells keep their order.
-    if (changed) {
+    if (changed || orderedCells.Count() != questWigetDict.GetCount()) {
         questWigetDict.RePositionNow();
+        orderedCells = questWigetDict.GetValues();
+        std::ranges::sort(orderedCells, std::less{},
+                          [](const Ref<MainQuestInfoWidget>& cell) -> const std::string& {
+                              return cell->GetSceneNode()->Name();
+                          });
+    }
+    // Each page opens at the top. A cell that the view cannot reach costs every walk over the window while it
+    // is on, and a long list holds hundreds; switched off while the page is hidden, it costs nothing.
+    const int reach = CellsInReach(questWigetDict.GetScrollView()->HomeRect());
+    SwitchCells(IsVisible() ? std::max(reach, cellsOn) : reach);
+}
+
+bool MainQuestInfoUIModule::DeleteStaleCells() {
+    List<std::uint32_t> ids;
+    for (const auto& [id, quest] : QuestMgr::Instance().Quests()) {
+        if (IsListed(*quest)) {
+            ids.push_back(id);
+        }
+    }
+    return questWigetDict.DeleteNoInList(ids);
+}
+
+int MainQuestInfoUIModule::CellsInReach(const Rect& clip) const {
+    const Grid& grid = *questWigetDict.GetUIGrid();
+    const float lowest = clip.min.y - clip.Size().y;
+    const float rows = std::floor((grid.GetNode()->LocalPosition().y - lowest) / grid.cell.y) + 2;
+    return std::clamp(static_cast<int>(rows), 0, orderedCells.Count());
+}
+
+void MainQuestInfoUIModule::SwitchCells(int count) {
+    for (int place = 0; place < orderedCells.Count(); ++place) {
+        orderedCells[place]->SetVisible(place < count);
+    }
+    if (count != cellsOn) {
+        cellsOn = count;
+        questWigetDict.RePositionNow();
+    }
+}
+
+Task MainQuestInfoUIModule::FollowView() {
+    while (true) {
+        co_await NextFrame();
+        const int reach = CellsInReach(questWigetDict.GetScrollView()->GetPanel()->LocalRect());
+        if (reach > cellsOn) {
+            SwitchCells(reach);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/base/task.h"
 #include "quests/store/quest_enums.h"
 #include "quests/windows/quest_info_ui_module.h"
 #include "ui/framework/list_cell.h"
@@ -98,8 +99,20 @@ public:
 
 private:
     void FillCells();
+    /// Whether any cell was deleted.
+    bool DeleteStaleCells();
+    /// Of the cells in the grid's order, those from the top to where `clip` reaches, and one view below it.
+    int CellsInReach(const Rect& clip) const;
+    /// Switches on the first `count` cells in the grid's order and off the rest.
+    void SwitchCells(int count);
+    /// While the page shows, switches on the cells that the view comes near.
+    Task FollowView();
 
     UIGridTemplate<std::uint32_t, MainQuestInfoWidget> questWigetDict;
+    /// The cells as the grid orders them, by name.
+    List<Ref<MainQuestInfoWidget>> orderedCells;
+    int cellsOn = 0;
+    TaskHandle following;
     Tracked lifetime;
 };
 

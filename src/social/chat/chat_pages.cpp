@@ -45,21 +45,37 @@ ChatCommonUIModule::ChatCommonUIModule(Handle<Node> node, eChatChannalType chann
     chatItemContianer = MakeRef<ChatItemContainer>(BindNode("ScrollView"));
 }
 
+// A line may come twice under one id, so the rows that stay are told by marking each once: when every row is
+// marked, none is stale, and most refreshes find that without a set of the ids.
 void ChatCommonUIModule::ShowMessages(const List<Ref<MSG::MsgTalkContent>>& talks) {
     ChatItemContainer::ChatTable& table = chatItemContianer->GetChatTable();
-    List<std::string> ids;
-    for (const Ref<MSG::MsgTalkContent>& talk : talks) {
-        ids.push_back(talk->chatId);
-    }
-    table.DeleteNoInList(ids);
+    ++showing;
+    int kept = 0;
     bool rowsChanged = false;
-    for (int place = 0; place < talks.Count(); ++place) {
-        Ref<ChatCommonItemWidget> row = table.GetValue(ids[place]);
+    List<Ref<MSG::MsgTalkContent>> newTalks;
+    for (const Ref<MSG::MsgTalkContent>& talk : talks) {
+        const Ref<ChatCommonItemWidget> row = table.GetValue(talk->chatId);
         if (!row) {
-            table.Add(ids[place], MakeRef<ChatCommonItemWidget>())->Refresh(talks[place]);
+            newTalks.push_back(talk);
             continue;
         }
-        rowsChanged = row->Refresh(talks[place]) || rowsChanged;
+        kept += row->MarkShown(showing) ? 1 : 0;
+        rowsChanged = row->Refresh(talk) || rowsChanged;
+    }
+    if (kept != table.GetCount()) {
+        List<std::string> ids;
+        for (const Ref<MSG::MsgTalkContent>& talk : talks) {
+            ids.push_back(talk->chatId);
+        }
+        table.DeleteNoInList(ids);
+    }
+    for (const Ref<MSG::MsgTalkContent>& talk : newTalks) {
+        // The second of two new lines under one id finds the row the first made.
+        if (const Ref<ChatCommonItemWidget> row = table.GetValue(talk->chatId)) {
+            row->Refresh(talk);
+        } else {
+            table.Add(talk->chatId, MakeRef<ChatCommonItemWidget>())->Refresh(talk);
+        }
     }
     chatItemContianer->Refresh(rowsChanged);
 }

@@ -38,6 +38,10 @@ protected:
 
     eChatChannalType chatChannelType;
     Ref<ChatItemContainer> chatItemContianer;
+
+private:
+    /// Counts the refreshes, by which each row is marked once.
+    std::uint64_t showing = 0;
 };
 
 /// The world channel: a level gate, free sends and then diamonds, and a wait after each send.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "ui/framework/list_cell.h"
 #include "ui/framework/ui_table_template.h"
@@ -29,6 +30,9 @@ public:
     /// False when the row shows that message already.
     bool Refresh(const Ref<MSG::MsgTalkContent>& talk);
 
+    /// True the first time in the page's refresh `pass`.
+    bool MarkShown(std::uint64_t pass) { return std::exchange(shownPass, pass) != pass; }
+
     static float BubbleHeight(float labelHeight);
     static bool IsOwn(const MSG::MsgTalkContent& talk);
 
@@ -48,6 +52,7 @@ private:
     Handle<Sprite> bgSprite;
     Handle<Label> contentLabel;
     float rowWidth = 0;
+    std::uint64_t shownPass = 0;
 };
 
 /// One broadcast of the system page.
