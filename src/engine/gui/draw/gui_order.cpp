@@ -55,7 +55,9 @@ const GuiOrder& GuiOrder::Current() {
     GuiOrder& order = Instance();
     const std::uint32_t siblingOrder = Node::SiblingOrderVersion();
     const bool moved = std::exchange(order.sortedSiblingOrder, siblingOrder) != siblingOrder;
-    if (!std::exchange(order.valid, true) || moved) {
+    const std::uint32_t switches = Node::KindSwitchVersion();
+    const bool switched = std::exchange(order.sortedSwitches, switches) != switches;
+    if (!std::exchange(order.valid, true) || moved || switched) {
         order.Sort();
     }
     // Alphas may have changed since the last time.

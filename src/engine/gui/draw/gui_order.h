@@ -117,6 +117,7 @@ private:
     bool keeping = false;
     bool valid = false;
     std::uint32_t sortedSiblingOrder = 0;
+    std::uint32_t sortedSwitches = 0;
     int version = 0;
     std::uint32_t update = 0;
     /// The last `GuiLayer::contents` given.
