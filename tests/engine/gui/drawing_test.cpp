@@ -787,6 +787,8 @@ TEST_F(GuiDrawing, ALongListOpenedAgainShowsEachChangeMadeWhileItWasClosed) {
          [](Node& window) { window.Get<Widget>("List/Content/Row90/Plate")->SetSize({20, 7200}); }},
         {"the list scrolled",
          [](Node& window) { window.Find("List/Content")->SetLocalPosition({0, 2000, 0}); }},
+        {"a row in view put last among its siblings",
+         [](Node& window) { window.Find("List/Content/Row1")->SetSiblingIndex(99); }},
         {"a row in view switched off",
          [](Node& window) { window.Find("List/Content/Row1")->SetActive(false); }},
         {"a widget in view disabled",
