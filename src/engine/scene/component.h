@@ -148,6 +148,12 @@ inline constexpr bool kHasUpdate = !std::is_same_v<decltype(&T::Update), void (C
 template <class T>
 inline constexpr bool kHasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
 
+template <class T>
+inline constexpr bool kSwitchesQuietly = (std::is_same_v<decltype(&T::OnEnable), void (Component::*)()>) &&
+                                         (std::is_same_v<decltype(&T::OnDisable), void (Component::*)()>) &&
+                                         (std::is_same_v<decltype(&T::Start), void (Component::*)()>) &&
+                                         !kHasFixedUpdate<T> && !kHasUpdate<T> && !kHasLateUpdate<T>;
+
 // A class that leaves an update hook alone is not called for it, so idle components cost nothing.
 template <class T>
 inline constexpr ComponentType kComponentType{
@@ -155,10 +161,7 @@ inline constexpr ComponentType kComponentType{
     kHasFixedUpdate<T>,
     kHasUpdate<T>,
     kHasLateUpdate<T>,
-    std::is_same_v<decltype(&T::OnEnable), void (Component::*)()> &&
-        std::is_same_v<decltype(&T::OnDisable), void (Component::*)()> &&
-        std::is_same_v<decltype(&T::Start), void (Component::*)()> && !kHasFixedUpdate<T> && !kHasUpdate<T> &&
-        !kHasLateUpdate<T>,
+    kSwitchesQuietly<T>,
     T::kKinds,
     sizeof(T)};
 

@@ -778,7 +778,8 @@ TEST_F(GuiDrawing, ALongListOpenedAgainShowsEachChangeMadeWhileItWasClosed) {
                                       rows);
     const std::vector<std::pair<const char*, std::function<void(Node&)>>> cases{
         {"nothing", [](Node&) {}},
-        {"a text in view", [](Node& window) { window.Get<Label>("List/Content/Row1/Text")->SetText("Changed"); }},
+        {"a text in view",
+         [](Node& window) { window.Get<Label>("List/Content/Row1/Text")->SetText("Changed"); }},
         {"a row from far below into view",
          [](Node& window) { window.Find("List/Content/Row80")->SetLocalPosition({40, 40, 0}); }},
         {"a row in view out of it",
@@ -795,7 +796,9 @@ TEST_F(GuiDrawing, ALongListOpenedAgainShowsEachChangeMadeWhileItWasClosed) {
          [](Node& window) { window.Get<Widget>("List/Content/Row0/Icon")->SetEnabled(false); }},
         {"a row copied into view",
          [](Node& window) {
-             window.Find("List/Content/Row70")->Clone(window.Find("List/Content"))->SetLocalPosition({0, 0, 0});
+             window.Find("List/Content/Row70")
+                 ->Clone(window.Find("List/Content"))
+                 ->SetLocalPosition({0, 0, 0});
          }},
     };
     for (const auto& [name, change] : cases) {
