@@ -42,7 +42,11 @@ Handle<Node> Component::GetNode() const {
 
 bool Component::IsActiveAndEnabled() const {
     // A class that switches quietly is not visited at its node's switches, so its state is read as it stands.
-    return type->switchesQuietly ? awake && enabled && !finished && node->ActiveInHierarchy() : running;
+    return type->switchesQuietly ? ShouldRun() : running;
+}
+
+bool Component::ShouldRun() const {
+    return awake && enabled && !finished && node->ActiveInHierarchy();
 }
 
 void Component::SetEnabled(bool value) {
@@ -102,7 +106,7 @@ void Component::Refresh() {
     if (type->switchesQuietly) {
         return;
     }
-    const bool shouldRun = awake && enabled && !finished && node->ActiveInHierarchy();
+    const bool shouldRun = ShouldRun();
     if (shouldRun == running) {
         return;
     }

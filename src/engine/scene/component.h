@@ -132,6 +132,9 @@ private:
     /// Whether a switch of its node has nothing to call on it, as it has woken and has no switch hooks.
     bool SwitchesQuietly() const { return awake && type->switchesQuietly; }
 
+    /// Whether it is awake, enabled, not finished and on an active node.
+    bool ShouldRun() const;
+
     const ComponentType* type = nullptr;
     bool enabled = true;
     bool awake = false;
