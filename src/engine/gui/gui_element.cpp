@@ -5,14 +5,6 @@
 
 namespace wm {
 
-void GuiElement::OnEnable() {
-    GuiOrder::Invalidate();
-}
-
-void GuiElement::OnDisable() {
-    GuiOrder::Invalidate();
-}
-
 void GuiElement::OnParentChanged() {
     MarkOrderChanged();
 }

@@ -5,11 +5,10 @@
 namespace wm {
 
 /// What has a place in the GUI's order of drawing and hit-testing: a panel, a widget or an event listener.
-/// An override of one of these hooks calls its base's.
+/// The order follows their switches by `Node::KindSwitchVersion`, so a class that needs no switch hook of its
+/// own switches quietly. An override of one of these hooks calls its base's.
 class GuiElement : public Component {
 public:
-    void OnEnable() override;
-    void OnDisable() override;
     void OnParentChanged() override;
     void OnFieldsChanged() override;
 

@@ -59,7 +59,6 @@ void UIRoot::Awake() {
 }
 
 void UIRoot::OnEnable() {
-    Panel::OnEnable();
     ApplyFit();
 }
 

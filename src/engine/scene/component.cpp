@@ -40,13 +40,30 @@ Handle<Node> Component::GetNode() const {
     return finished ? nullptr : node;
 }
 
+bool Component::IsActiveAndEnabled() const {
+    // A class that switches quietly is not visited at its node's switches, so its state is read as it stands.
+    return type->switchesQuietly ? ShouldRun() : running;
+}
+
+bool Component::ShouldRun() const {
+    return awake && enabled && !finished && node->ActiveInHierarchy();
+}
+
 void Component::SetEnabled(bool value) {
     if (enabled != value && node) {
         node->NoteChanged();
         node->NoteChangeBeneath();
     }
+    const bool wasRunning = IsActiveAndEnabled();
     enabled = value;
     Refresh();
+    NoteSwitch(wasRunning);
+}
+
+void Component::NoteSwitch(bool wasRunning) const {
+    if (type->kinds != 0 && wasRunning != IsActiveAndEnabled()) {
+        Node::NoteKindSwitched();
+    }
 }
 
 void Component::Destroy() {
@@ -86,7 +103,10 @@ void Component::Refresh() {
         awake = true;
         Call(&Component::Awake);
     }
-    const bool shouldRun = awake && enabled && !finished && node->ActiveInHierarchy();
+    if (type->switchesQuietly) {
+        return;
+    }
+    const bool shouldRun = ShouldRun();
     if (shouldRun == running) {
         return;
     }
@@ -98,11 +118,14 @@ void Component::Refresh() {
 }
 
 void Component::Finish() {
-    if (std::exchange(finished, true)) {
+    if (finished) {
         return;
     }
+    const bool wasRunning = IsActiveAndEnabled();
+    finished = true;
     node->NoteChangeBeneath();
     Refresh();
+    NoteSwitch(wasRunning);
     if (awake) {
         Call(&Component::OnDestroy);
     }

@@ -46,6 +46,10 @@ struct ComponentType {
     bool hasUpdate;
     bool hasLateUpdate;
 
+    /// Whether the class leaves `OnEnable`, `OnDisable`, `Start` and the updates alone: once it has woken, a
+    /// switch of its node has nothing to call on it, and so does not visit it.
+    bool switchesQuietly;
+
     /// Every `ComponentKind` that the class is.
     std::uint32_t kinds;
 
@@ -70,7 +74,7 @@ public:
 
     bool Enabled() const { return enabled; }
     void SetEnabled(bool value);
-    bool IsActiveAndEnabled() const { return running; }
+    bool IsActiveAndEnabled() const;
     bool IsAwake() const { return awake; }
 
     /// Removes the component at the end of the frame.
@@ -122,6 +126,15 @@ private:
     void Refresh();
     void Finish();
 
+    /// Tells the walks that look for kinds when this component, of one, started or stopped running.
+    void NoteSwitch(bool wasRunning) const;
+
+    /// Whether a switch of its node has nothing to call on it, as it has woken and has no switch hooks.
+    bool SwitchesQuietly() const { return awake && type->switchesQuietly; }
+
+    /// Whether it is awake, enabled, not finished and on an active node.
+    bool ShouldRun() const;
+
     const ComponentType* type = nullptr;
     bool enabled = true;
     bool awake = false;
@@ -131,13 +144,27 @@ private:
     bool finished = false;
 };
 
+template <class T>
+inline constexpr bool kHasFixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+template <class T>
+inline constexpr bool kHasUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+template <class T>
+inline constexpr bool kHasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+
+template <class T>
+inline constexpr bool kSwitchesQuietly = (std::is_same_v<decltype(&T::OnEnable), void (Component::*)()>) &&
+                                         (std::is_same_v<decltype(&T::OnDisable), void (Component::*)()>) &&
+                                         (std::is_same_v<decltype(&T::Start), void (Component::*)()>) &&
+                                         !kHasFixedUpdate<T> && !kHasUpdate<T> && !kHasLateUpdate<T>;
+
 // A class that leaves an update hook alone is not called for it, so idle components cost nothing.
 template <class T>
 inline constexpr ComponentType kComponentType{
     []() -> std::shared_ptr<Component> { return std::make_shared<T>(); },
-    !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>,
-    !std::is_same_v<decltype(&T::Update), void (Component::*)()>,
-    !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>,
+    kHasFixedUpdate<T>,
+    kHasUpdate<T>,
+    kHasLateUpdate<T>,
+    kSwitchesQuietly<T>,
     T::kKinds,
     sizeof(T)};
 

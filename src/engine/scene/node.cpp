@@ -13,6 +13,7 @@ namespace {
 
 int liveNodes = 0;
 std::uint32_t siblingOrderVersion = 0;
+std::uint32_t kindSwitchVersion = 0;
 int switching = 0;
 
 Task DestroyAfterWait(Handle<Node> node, float seconds) {
@@ -214,6 +215,14 @@ bool Node::IsSwitching() {
     return switching > 0;
 }
 
+std::uint32_t Node::KindSwitchVersion() {
+    return kindSwitchVersion;
+}
+
+void Node::NoteKindSwitched() {
+    ++kindSwitchVersion;
+}
+
 // All flags first and the hooks afterwards, since a hook may look at the tree or change it. The list holds no
 // handles: a window switches thousands of components at once, and a component destroyed by a hook on the way
 // stays in memory until the frame ends, finished, so that its refresh does nothing.
@@ -244,12 +253,25 @@ void Node::UpdateActiveFlags(std::vector<Component*>& affected) {
     if (std::exchange(activeInHierarchy, active) == active) {
         return;
     }
-    for (const auto& component : components) {
-        affected.emplace_back(component.get());
+    if (kinds != 0) {
+        NoteKindSwitched();
+    }
+    // A long list's rows are mostly widgets, whose switch calls nothing: its walk then touches only nodes.
+    quietComponents = quietComponents || ComponentsSwitchQuietly();
+    if (!quietComponents) {
+        for (const auto& component : components) {
+            if (!component->SwitchesQuietly()) {
+                affected.emplace_back(component.get());
+            }
+        }
     }
     for (const auto& child : children) {
         child->UpdateActiveFlags(affected);
     }
+}
+
+bool Node::ComponentsSwitchQuietly() const {
+    return std::ranges::all_of(components, &Component::SwitchesQuietly);
 }
 
 Handle<Node> Node::Root() {
@@ -388,11 +410,13 @@ Component& Node::Add(const ComponentType& type) {
     component->type = &type;
     component->node = this;
     components.push_back(component);
+    quietComponents = false;
     NoteChanged();
     kinds |= type.kinds;
     NoteChangeBeneath();
     component->Call(&Component::OnAttach);
     component->Refresh();
+    component->NoteSwitch(false);
     return *component;
 }
 

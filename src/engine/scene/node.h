@@ -109,6 +109,11 @@ public:
     /// While nodes are being switched on or off and their hooks called, and so the tree stands half-way.
     static bool IsSwitching();
 
+    /// Differs from its earlier value once a component of some `ComponentKind` started or stopped running,
+    /// or a node that carries one was switched: what a walk that looks for those kinds, such as the GUI's
+    /// order, follows.
+    static std::uint32_t KindSwitchVersion();
+
     /// The descendant at a path such as "List/Item", active or not. ".." and "." work as in file paths.
     Handle<Node> Find(std::string_view path) const;
 
@@ -301,6 +306,8 @@ private:
     static void Refresh(const std::vector<Component*>& affected);
     void RefreshActive();
     void UpdateActiveFlags(std::vector<Component*>& affected);
+    bool ComponentsSwitchQuietly() const;
+    static void NoteKindSwitched();
     void MarkMoved();
     void NoteChildChanged() {
         if (parent) {
@@ -323,6 +330,9 @@ private:
     bool activeInHierarchy = false;
     bool isTemplate = false;
     bool destroyed = false;
+    /// Set once every component on the node switches quietly and has woken, and so a switch need not visit
+    /// them; until a component is added.
+    bool quietComponents = false;
     std::uint32_t kinds = 0;
     std::uint32_t childrenVersion = 0;
 

@@ -813,6 +813,69 @@ TEST_F(GuiDrawing, AWindowOpenedAgainShowsWhatTheSameWindowBuiltAnewShows) {
     EXPECT_TRUE(Capture().pixels == built.pixels);
 }
 
+// A long list's batch, put into blocks while it was open, keeps them through a close while its panel's order
+// is kept: whatever changed while it was closed shows at the next open as in the same list built anew.
+TEST_F(GuiDrawing, ALongListOpenedAgainShowsEachChangeMadeWhileItWasClosed) {
+    std::string rows;
+    for (int row = 0; row < 100; ++row) {
+        rows += Format(R"(<Node name="Row{0}" at="0 {1}">
+            <ColorRect name="Plate" size="380 36" color="503020"/>
+            <Sprite name="Icon" sprite="quarters" at="150 0" size="30 30"/>
+            <Label name="Text" text="Row {0}" fontSize="20" size="240 30"/>
+        </Node>)",
+                       row, 80 - (40 * row));
+    }
+    const std::string layout = Format(R"(<Panel name="Window">
+        <Panel name="List" clipping="Hard" size="400 200"><Node name="Content">{0}</Node></Panel>
+    </Panel>)",
+                                      rows);
+    const std::vector<std::pair<const char*, std::function<void(Node&)>>> cases{
+        {"nothing", [](Node&) {}},
+        {"a text in view",
+         [](Node& window) { window.Get<Label>("List/Content/Row1/Text")->SetText("Changed"); }},
+        {"a row from far below into view",
+         [](Node& window) { window.Find("List/Content/Row80")->SetLocalPosition({40, 40, 0}); }},
+        {"a row in view out of it",
+         [](Node& window) { window.Find("List/Content/Row2")->SetLocalPosition({0, -3000, 0}); }},
+        {"a plate from far below grown into view",
+         [](Node& window) { window.Get<Widget>("List/Content/Row90/Plate")->SetSize({20, 7200}); }},
+        {"the list scrolled",
+         [](Node& window) { window.Find("List/Content")->SetLocalPosition({0, 2000, 0}); }},
+        {"a row in view put last among its siblings",
+         [](Node& window) { window.Find("List/Content/Row1")->SetSiblingIndex(99); }},
+        {"a row in view switched off",
+         [](Node& window) { window.Find("List/Content/Row1")->SetActive(false); }},
+        {"a widget in view disabled",
+         [](Node& window) { window.Get<Widget>("List/Content/Row0/Icon")->SetEnabled(false); }},
+        {"a row copied into view",
+         [](Node& window) {
+             window.Find("List/Content/Row70")
+                 ->Clone(window.Find("List/Content"))
+                 ->SetLocalPosition({0, 0, 0});
+         }},
+    };
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        const Handle<Node> fresh = Build(layout);
+        change(*fresh);
+        const Image built = Capture();
+        fresh->DestroyNow();
+
+        const Handle<Node> window = Build(layout);
+        // Long enough for the rows to be put into blocks and measured.
+        Step(10);
+        window->SetActive(false);
+        Step();
+        change(*window);
+        Step();
+        window->SetActive(true);
+        const Image opened = Capture();
+        EXPECT_GT(LitPixels(opened), 0);
+        EXPECT_TRUE(opened.pixels == built.pixels);
+        window->DestroyNow();
+    }
+}
+
 TEST_F(GuiDrawing, ARenderTargetShowsWhatWasDrawnIntoIt) {
     const auto target = MakeRef<RenderTarget>(64, 64, 4);
     Root()->Add<TextureWidget>()->SetTexture(target);

@@ -77,6 +77,63 @@ TEST_F(NodeTest, ANodeThatAnEnableDestroysIsNotWokenByTheSameSwitch) {
     EXPECT_EQ(Probe::TakeStory(), "start update late ");
 }
 
+// What has no switch hooks of its own is not visited when its node is switched once it has woken, yet runs
+// exactly while a component with hooks beside it does.
+TEST_F(NodeTest, AComponentWithoutSwitchHooksRunsWhileOneBesideItWithThemDoes) {
+    class Quiet : public Component {
+    public:
+        void Awake() override { ++woken; }
+        int woken = 0;
+    };
+    const auto parent = Node::Create("Parent");
+    parent->SetActive(false);
+    const auto child = Node::Create("Child", parent);
+    const Handle<Quiet> quiet = child->Add<Quiet>();
+    const Handle<Probe> probe = child->Add<Probe>();
+    const auto off = Node::Create("Off");
+    off->SetActive(false);
+    const std::vector<std::pair<const char*, std::function<void()>>> steps{
+        {"the parent on", [&] { parent->SetActive(true); }},
+        {"the parent off", [&] { parent->SetActive(false); }},
+        {"the parent on again", [&] { parent->SetActive(true); }},
+        {"the child off", [&] { child->SetActive(false); }},
+        {"the child on", [&] { child->SetActive(true); }},
+        {"both disabled",
+         [&] {
+             quiet->SetEnabled(false);
+             probe->SetEnabled(false);
+         }},
+        {"the parent off while disabled", [&] { parent->SetActive(false); }},
+        {"both enabled while off",
+         [&] {
+             quiet->SetEnabled(true);
+             probe->SetEnabled(true);
+         }},
+        {"the parent on once more", [&] { parent->SetActive(true); }},
+        {"moved under a node that is off", [&] { child->SetParent(off); }},
+        {"moved back", [&] { child->SetParent(parent); }},
+    };
+    for (const auto& [step, act] : steps) {
+        SCOPED_TRACE(step);
+        act();
+        EXPECT_EQ(quiet->IsActiveAndEnabled(), probe->IsActiveAndEnabled());
+    }
+    EXPECT_EQ(quiet->woken, 1);
+
+    // One added to a node whose components were all quiet and awake wakes at the next switch on.
+    child->SetActive(false);
+    const Handle<Quiet> late = child->Add<Quiet>();
+    EXPECT_FALSE(late->IsActiveAndEnabled());
+    child->SetActive(true);
+    EXPECT_EQ(late->woken, 1);
+    EXPECT_TRUE(late->IsActiveAndEnabled());
+    child->DestroyNow();
+    EXPECT_FALSE(late);
+    parent->DestroyNow();
+    off->DestroyNow();
+    RunFrame();
+}
+
 TEST_F(NodeTest, FollowsItsParentsTransform) {
     const auto parent = Node::Create("Parent");
     const auto child = Node::Create("Child", parent);

@@ -69,9 +69,9 @@ void GuiBatch::Update(const GuiOrder& order, Slots slots) {
     const GuiLayer& layer = order.LayerOf(slots.front());
     const Rect& layerClip = layer.clip;
     const bool sameClip = std::exchange(clip, layerClip) == layerClip;
-    const bool sorted = std::exchange(plannedVersion, order.Version()) != order.Version();
-    const bool moved = std::exchange(plannedSlots, slots.data()) != slots.data();
-    if (sorted || moved || changed) {
+    // A panel whose members the order kept has the same widgets in the same slots, so its blocks still hold:
+    // a long list opened again is walked by them from its first frame.
+    if (std::exchange(plannedContents, layer.contents) != layer.contents || changed) {
         blocks.clear();
         framesInOrder = 0;
     }

@@ -101,9 +101,8 @@ private:
 
     std::vector<Item> items;
     std::vector<Block> blocks;
-    /// The order and slots that `blocks` were planned for.
-    int plannedVersion = -1;
-    const GuiSlot<Widget>* plannedSlots = nullptr;
+    /// The members of the panel that `blocks` were planned for.
+    std::uint32_t plannedContents = 0;
     /// Since the order last changed, while `blocks` are not planned.
     int framesInOrder = 0;
     /// The items drawn, in order.

@@ -55,7 +55,9 @@ const GuiOrder& GuiOrder::Current() {
     GuiOrder& order = Instance();
     const std::uint32_t siblingOrder = Node::SiblingOrderVersion();
     const bool moved = std::exchange(order.sortedSiblingOrder, siblingOrder) != siblingOrder;
-    if (!std::exchange(order.valid, true) || moved) {
+    const std::uint32_t switches = Node::KindSwitchVersion();
+    const bool switched = std::exchange(order.sortedSwitches, switches) != switches;
+    if (!std::exchange(order.valid, true) || moved || switched) {
         order.Sort();
     }
     // Alphas may have changed since the last time.
@@ -104,8 +106,11 @@ void GuiOrder::AddLayer(const Panel& panel, int parentLayer, int parentFader, bo
     const auto found = keeping ? kept.find(&panel) : kept.end();
     if (found != kept.end() && !panel.GetNode()->ChangedBeneath()) {
         TakeKept(found->second, parentFader);
+        layers[static_cast<std::size_t>(layer)].contents = found->second.contents;
     } else {
-        CollectLayer(panel, parentFader);
+        const std::uint32_t contents = ++contentsMade;
+        layers[static_cast<std::size_t>(layer)].contents = contents;
+        CollectLayer(panel, parentFader, contents);
     }
     const std::size_t last = members.size();
     for (std::size_t index = first; index < last; ++index) {
@@ -123,7 +128,7 @@ void GuiOrder::AddLayer(const Panel& panel, int parentLayer, int parentFader, bo
     members.resize(first);
 }
 
-void GuiOrder::CollectLayer(const Panel& panel, int parentFader) {
+void GuiOrder::CollectLayer(const Panel& panel, int parentFader, std::uint32_t contents) {
     const std::size_t first = members.size();
     const std::size_t firstFader = faders.size();
     Collect(*panel.GetNode(), panel, 0, AddFader({&panel, nullptr, parentFader}));
@@ -136,17 +141,19 @@ void GuiOrder::CollectLayer(const Panel& panel, int parentFader) {
         std::sort(begin, members.end(), byDepth);
     }
     if (keeping) {
-        Keep(panel, first, firstFader);
+        Keep(panel, first, firstFader, contents);
     }
 }
 
-void GuiOrder::Keep(const Panel& panel, std::size_t firstMember, std::size_t firstFader) {
+void GuiOrder::Keep(const Panel& panel, std::size_t firstMember, std::size_t firstFader,
+                    std::uint32_t contents) {
     if (members.size() - firstMember < kKeptFrom) {
         kept.erase(&panel);
         return;
     }
     Kept& entry = kept[&panel];
     entry.panel = const_cast<Panel*>(&panel);
+    entry.contents = contents;
     entry.members.assign(members.begin() + static_cast<std::ptrdiff_t>(firstMember), members.end());
     entry.faders.assign(faders.begin() + static_cast<std::ptrdiff_t>(firstFader), faders.end());
     const int base = static_cast<int>(firstFader);
@@ -159,15 +166,20 @@ void GuiOrder::Keep(const Panel& panel, std::size_t firstMember, std::size_t fir
     }
 }
 
+// Copied by block and then renumbered, as a long list keeps thousands. The kept faders' alphas were never
+// worked out, so each is worked out afresh when first asked for.
 void GuiOrder::TakeKept(const Kept& entry, int parentFader) {
-    const int base = static_cast<int>(faders.size());
-    for (const Fader& fader : entry.faders) {
-        faders.push_back({fader.panel, fader.widget, fader.parent + base});
+    const std::size_t firstFader = faders.size();
+    const int base = static_cast<int>(firstFader);
+    faders.insert(faders.end(), entry.faders.begin(), entry.faders.end());
+    for (auto fader = faders.begin() + base; fader != faders.end(); ++fader) {
+        fader->parent += base;
     }
-    faders[static_cast<std::size_t>(base)].parent = parentFader;
-    for (const Member& member : entry.members) {
-        members.push_back(member);
-        members.back().fader += base;
+    faders[firstFader].parent = parentFader;
+    const auto firstMember = static_cast<std::ptrdiff_t>(members.size());
+    members.insert(members.end(), entry.members.begin(), entry.members.end());
+    for (auto member = members.begin() + firstMember; member != members.end(); ++member) {
+        member->fader += base;
     }
 }
 

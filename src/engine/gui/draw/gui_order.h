@@ -26,6 +26,10 @@ struct GuiLayer {
 
     /// How far each side of that fades: left, bottom, right, top.
     Vec4 softness;
+
+    /// Names the members that the panel's walk found: the same while its kept order is taken unchanged, as a
+    /// long list's is while nothing beneath it changes.
+    std::uint32_t contents = 0;
 };
 
 /// An element with the indices of its layer and of the alpha it takes.
@@ -83,6 +87,7 @@ private:
     /// A large panel's members, sorted, and the faders of its widgets, numbered from the panel's own.
     struct Kept {
         Handle<Panel> panel;
+        std::uint32_t contents = 0;
         std::vector<Member> members;
         std::vector<Fader> faders;
     };
@@ -91,9 +96,9 @@ private:
 
     void Sort();
     void AddLayer(const Panel& panel, int parentLayer, int parentFader, bool behindScene);
-    void CollectLayer(const Panel& panel, int parentFader);
+    void CollectLayer(const Panel& panel, int parentFader, std::uint32_t contents);
     void TakeKept(const Kept& kept, int parentFader);
-    void Keep(const Panel& panel, std::size_t firstMember, std::size_t firstFader);
+    void Keep(const Panel& panel, std::size_t firstMember, std::size_t firstFader, std::uint32_t contents);
     void Collect(const Node& node, const Panel& panel, int depth, int fader);
     int Sequence() const;
     int AddFader(const Fader& fader);
@@ -112,8 +117,11 @@ private:
     bool keeping = false;
     bool valid = false;
     std::uint32_t sortedSiblingOrder = 0;
+    std::uint32_t sortedSwitches = 0;
     int version = 0;
     std::uint32_t update = 0;
+    /// The last `GuiLayer::contents` given.
+    std::uint32_t contentsMade = 0;
 };
 
 }  // namespace wm
