@@ -145,7 +145,7 @@ tinygltf::Model ParsedModel(const AssetFile& file) {
         return Parse(reading());
     }
     // The parser copies the binary chunk, so a lent file's bytes go before the meshes are built beside that
-    // copy: the scenery's stood three times in the heap at a scene change.
+    // copy: the scenery's stood twice in the heap beside its meshes at a scene change.
     return file.isLent ? Parse(file.KeptBytes()) : Parse(file.bytes);
 }
 
