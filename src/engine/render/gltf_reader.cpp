@@ -141,7 +141,12 @@ tinygltf::Model ParsedModel(const AssetFile& file) {
     // A file left to a worker that had not begun is read now.
     const std::function<std::string()> reading =
         file.bytes.empty() ? AssetBundle::ReadingAgain(file) : nullptr;
-    return Parse(reading ? reading() : file.bytes);
+    if (reading) {
+        return Parse(reading());
+    }
+    // The parser copies the binary chunk, so a lent file's bytes go before the meshes are built beside that
+    // copy: the scenery's stood twice in the heap beside its meshes at a scene change.
+    return file.isLent ? Parse(file.KeptBytes()) : Parse(file.bytes);
 }
 
 class GltfReader {

@@ -556,6 +556,10 @@ std::size_t Texture::UnpackedBytes() {
     return bytes;
 }
 
+bool Texture::IsAnyUnpacking() {
+    return std::ranges::any_of(Unpackings(), [](const auto& entry) { return !entry.second->IsDone(); });
+}
+
 void Texture::MarkUsed() {
     // Swept at every frame, drawn or not, so that what is no longer shown leaves in time.
     [[maybe_unused]] static const bool kSweptEachFrame =

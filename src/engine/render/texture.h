@@ -35,6 +35,9 @@ public:
     /// The bytes of pixels that the workers have unpacked and that wait in the heap for the driver.
     static std::size_t UnpackedBytes();
 
+    /// Whether the pixels of a picture are still being unpacked, or wait for the main thread to hand them on.
+    static bool IsAnyUnpacking();
+
     int Width() const { return width; }
     int Height() const { return height; }
     Vec2 Size() const { return Vec2(width, height); }

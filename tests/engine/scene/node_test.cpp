@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <functional>
 
+#include "engine/base/workers.h"
 #include "engine/gui/controls/scroll_view.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "engine/gui/ui_root.h"
+#include "engine/io/asset_bundle.h"
+#include "engine/render/texture.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/prefab_xml.h"
 #include "engine/scene/probe.h"
@@ -369,6 +372,34 @@ TEST(SceneManager, LoadsSingleAndAdditiveScenes) {
 
     SceneManager::UnloadScene("Battle");
     EXPECT_EQ(SceneManager::Roots(), (List<Handle<Node>>{kept, Node::FindInScenes("/VillageRoot")}));
+}
+
+// The main thread reads a scene in one go: pictures whose pixels are on their way reach the driver first,
+// rather than wait in the heap beside the scene's model until the read ends.
+TEST(SceneManager, ReadsASceneOnceThePicturesOnTheirWayHaveCome) {
+    const auto reads = std::make_shared<int>(0);
+    SceneManager::SetSceneFinder([reads](const std::string& name) {
+        ++*reads;
+        return ParsePrefab("<Scene><Node name='" + name + "Root'/></Scene>");
+    });
+    const Ref<Texture> picture =
+        MakeRef<AssetBundle>("art",
+                             AssetBundle::Files{{"sky.png", Image::Filled(8, 8, {1, 0, 0}).EncodePng()}})
+            ->Load<Texture>("sky");
+    Workers::HoldResults(true);
+    picture->Prepare(Texture::Alpha::Straight);
+    const auto load = SceneManager::LoadSceneAsync("Meadow");
+    for (int frame = 0; frame < 3; ++frame) {
+        RunFrame();
+    }
+    EXPECT_EQ(*reads, 0);
+    Workers::HoldResults(false);
+    while (!load->isDone) {
+        RunFrame();
+    }
+    EXPECT_EQ(*reads, 1);
+    EXPECT_FALSE(Texture::IsAnyUnpacking());
+    EXPECT_TRUE(Node::FindInScenes("MeadowRoot"));
 }
 
 }  // namespace
