@@ -2,6 +2,8 @@
 #include "engine/gui/texture_widget.h"
 #include "engine/render/material.h"
 #include "engine/render/renderable.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "pets/looks/pet_color.h"
 #include "pets/pet_tool.h"
 #include "support/game/window_test.h"
@@ -139,6 +141,26 @@ TEST_F(PreviewGallery, ModelsAreBuiltAtOnceInRefresh) {
     EXPECT_FALSE(Get<TextureWidget>("B")->GetTexture());
     Step();
     EXPECT_EQ(Node::FindInScenes("ModelViewParentGO")->ChildCount(), 1);
+}
+
+// A closed window's batches may still hold a view's target: closing the view gives its room in the driver
+// back all the same, so that it pushes none of the pictures of the screen that comes back out.
+TEST_F(PreviewGallery, ClosingAViewGivesItsTargetsRoomBackThoughItIsStillHeld) {
+    constexpr std::size_t kTargetBytes = std::size_t{4} * 512 * 512;
+    // What the driver holds once one more small picture is shown.
+    const auto heldWithANewPicture = [&] {
+        Get<TextureWidget>("B")->SetTexture(Texture::FromImage(Image::Filled(2, 2, {1, 1, 1, 1})));
+        Capture();
+        return Renderer::Stats().mostTextureBytes;
+    };
+    ModelPreviewWidget widget(Get<TextureWidget>("A"));
+    widget.Refresh(Baker());
+    Capture();
+    const std::size_t withView = heldWithANewPicture();
+    const Ref<Texture> stillHeld = Get<TextureWidget>("A")->GetTexture();
+    widget.OnPreClose();
+    Capture();
+    EXPECT_GE(withView, heldWithANewPicture() + kTargetBytes);
 }
 
 }  // namespace

@@ -528,17 +528,19 @@ void Texture::ReleaseIdle() {
         }
     }
     for (Texture* texture : leaving) {
-        texture->ReleaseFromDriver();
-        Uploaded().erase(texture);
+        texture->LeaveDriver();
     }
 }
 
 void Texture::ReleaseAll() {
     while (!Uploaded().empty()) {
-        Texture* texture = Uploaded().begin()->first;
-        texture->ReleaseFromDriver();
-        Uploaded().erase(texture);
+        Uploaded().begin()->first->LeaveDriver();
     }
+}
+
+void Texture::LeaveDriver() {
+    ReleaseFromDriver();
+    Uploaded().erase(this);
 }
 
 std::size_t Texture::UnpackedBytes() {
@@ -595,8 +597,7 @@ void Texture::NoteUploaded(std::size_t bytes) {
                 break;
             }
             held -= Uploaded().at(texture);
-            texture->ReleaseFromDriver();
-            Uploaded().erase(texture);
+            texture->LeaveDriver();
         }
     }
     Uploaded()[this] += bytes;

@@ -32,6 +32,10 @@ public:
     /// bound or drawn into: for a test that counts on what fits the budget beside its own pictures.
     static void ReleaseAll();
 
+    /// Gives back its copy in the driver now, for a holder that will not draw it again soon. It is made or
+    /// uploaded again when it is next bound or drawn into.
+    void LeaveDriver();
+
     /// The bytes of pixels that the workers have unpacked and that wait in the heap for the driver.
     static std::size_t UnpackedBytes();
 

@@ -116,6 +116,10 @@ void ModelBasePreview::SetCameraLocalPosition(Vec3 position) {
 void ModelBasePreview::ReleaseTexture() {
     // Without its texture the camera would draw over the screen.
     showCamera->SetEnabled(false);
+    // A closed window's batches may hold it still, and its room in the driver with it until it idles out.
+    if (showCamera->targetTexture) {
+        showCamera->targetTexture->LeaveDriver();
+    }
     showCamera->targetTexture = nullptr;
     if (createInfo && createInfo->uiTexture) {
         createInfo->uiTexture->SetTexture(nullptr);
