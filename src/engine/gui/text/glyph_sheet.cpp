@@ -43,8 +43,13 @@ bool GlyphSheet::TryAdd(const Glyph& glyph) {
 void GlyphSheet::Bind(int unit, Alpha) {
     const GLint format = colored ? GL_RGBA8 : GL_R8;
     const GLenum channels = colored ? GL_RGBA : GL_RED;
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (BindName(unit, object)) {
+    const bool isNew = BindName(unit, object);
+    // A field's rows are as long as the glyph is wide. Set only for an upload: the sheet is bound at every
+    // batch that draws text.
+    if (isNew || !waiting.empty()) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    }
+    if (isNew) {
         // The room between glyphs must read as zero. A block this large comes zeroed from the system, so
         // asking for it zeroed writes none of its megabytes, which clearing a vector would.
         const std::unique_ptr<void, decltype(&std::free)> zeros(

@@ -189,7 +189,8 @@ private:
         return *glyphs;
     }
 
-    // Into a buffer kept for the text, as the face keeps the glyphs in a copy of its own.
+    // Into a buffer kept by the thread, as the face keeps the glyphs in a copy of its own: a window's first
+    // texts are mostly words not met before, and each text would grow a buffer of its own again.
     std::span<const WordGlyph> ShapeWord(int first, int end) {
         hb_buffer_t* buffer = Buffer();
         ShapeInBuffer(buffer, *run.face, text.substr(first, end - first), run.script);
@@ -197,7 +198,7 @@ private:
         unsigned count = 0;
         const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
         const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
-        std::vector<WordGlyph>& glyphs = wordGlyphs;
+        thread_local std::vector<WordGlyph> glyphs;
         glyphs.clear();
         for (unsigned index = 0; index < count; ++index) {
             const hb_glyph_position_t& position = positions[index];
@@ -242,7 +243,6 @@ private:
     };
     std::array<Space, 4> spaces;
     int spaceCount = 0;
-    std::vector<WordGlyph> wordGlyphs;
 };
 
 void ShapeInBuffer(hb_buffer_t* buffer, const FontFace& face, std::u32string_view characters,
