@@ -60,5 +60,34 @@ TEST_F(FrameRoom, ShadowsThatComeIntoSightTogetherTakeNoRoomInTheFrame) {
     EXPECT_EQ(list.QuadIndices().size(), 6U * kFigures);
 }
 
+// The batches of windows that closed are kept for their return, in whatever order they come back.
+TEST_F(FrameRoom, WindowsOpenedAgainInAnotherOrderTakeBackTheirBatches) {
+    constexpr int kWindows = 12;
+    std::string windows;
+    for (int window = 0; window < kWindows; ++window) {
+        windows += Format(R"(<Panel name="Window{0}" depth="{0}"><ColorRect size="40 40" at="{1} 0"/>
+            <Label text="Window {0}" at="{1} 60"/></Panel>)",
+                          window, -600 + (100 * window));
+    }
+    const Handle<Node> root = Build(Format("<Node>{0}</Node>", windows));
+    const auto window = [&](int number) { return root->Find(Format("Window{0}", number)); };
+    const auto reopen = [&](bool reversed) {
+        for (int number = 0; number < kWindows; ++number) {
+            window(number)->SetActive(false);
+        }
+        Step();
+        const std::int64_t before = AllocationCount();
+        for (int number = 0; number < kWindows; ++number) {
+            window(reversed ? kWindows - 1 - number : number)->SetActive(true);
+            Step();
+        }
+        return AllocationCount() - before;
+    };
+    Step(8);
+    reopen(false);
+    EXPECT_EQ(reopen(true), 0);
+    EXPECT_EQ(reopen(false), 0);
+}
+
 }  // namespace
 }  // namespace wm

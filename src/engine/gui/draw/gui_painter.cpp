@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -87,18 +88,21 @@ private:
         earlier.reserve(room);
         spares.reserve(room);
         runs.reserve(room);
+        ended.reserve(room);
         for (Run& run : runs) {
             if (run.batch) {
-                earlier.push_back({run.first, run.slots.size(), std::move(run.batch)});
+                ended.push_back({run.first, run.slots.size(), std::move(run.batch)});
             }
         }
-        for (Earlier& spare : spares) {
-            if (spare.first) {
-                earlier.push_back(std::move(spare));
-            }
-        }
+        // The spares stay in the order of their first widgets, which live where they are: after many windows
+        // there are hundreds of them, and only the runs just ended need sorting.
+        std::ranges::sort(ended, {}, &Earlier::Key);
+        std::erase_if(spares, [](const Earlier& spare) { return !spare.first; });
+        std::ranges::merge(std::make_move_iterator(ended.begin()), std::make_move_iterator(ended.end()),
+                           std::make_move_iterator(spares.begin()), std::make_move_iterator(spares.end()),
+                           std::back_inserter(earlier), {}, &Earlier::Key, &Earlier::Key);
+        ended.clear();
         spares.clear();
-        std::ranges::sort(earlier, {}, &Earlier::Key);
         runs.clear();
         for (const GuiSlot<Widget>& slot : slots) {
             auto* custom = (slot.element->Type().kinds & ComponentKind::kCustomWidget) != 0
@@ -195,6 +199,8 @@ private:
     std::vector<Run> runs;
     /// The batches of the runs before a regroup, by their first widget; kept to reuse its storage.
     std::vector<Earlier> earlier;
+    /// The batches of the runs before a regroup, while it sorts them.
+    std::vector<Earlier> ended;
     /// The batches of runs that went away, while their first widget lives.
     std::vector<Earlier> spares;
     int orderVersion = -1;
