@@ -120,7 +120,9 @@ void Font::Warm() {
         });
 }
 
-Font::Font(std::vector<Ref<FontFace>> faces) : faces(std::move(faces)) {}
+// Every character of a text asks for its page, so the pages' list is made once, empty.
+Font::Font(std::vector<Ref<FontFace>> faces)
+    : faces(std::move(faces)), facePages((kLastOfBasicPlane + 1) / kFacePageSize) {}
 
 const Glyph& Font::GlyphOf(char32_t character) {
     const Glyph*& known = glyphs[character];
@@ -144,7 +146,6 @@ FontFace*& Font::KnownFaceOf(char32_t character) {
     if (character > kLastOfBasicPlane) {
         return facesOfCharacters[character];
     }
-    facePages.resize((kLastOfBasicPlane + 1) / kFacePageSize);
     std::unique_ptr<FacePage>& page = facePages[character / kFacePageSize];
     if (!page) {
         page = std::make_unique<FacePage>();
