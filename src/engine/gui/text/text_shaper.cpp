@@ -214,7 +214,8 @@ private:
         const float perUnit = 1 / run.face->UnitsPerEm();
         int cluster = -1;
         int pen = 0;
-        glyphs.Each([&](const WordGlyph& glyph) {
+        // Inlined: it is called for every glyph of every text.
+        glyphs.Each([&](const WordGlyph& glyph) __attribute__((always_inline)) {
             const int character = first + glyph.cluster;
             if (character != cluster) {
                 cluster = character;
