@@ -1,6 +1,7 @@
 #include "config/msg_cfg_tool.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
+#include "engine/gui/texture_widget.h"
 #include "protocol/activity/rank.pb.h"
 #include "protocol/battle/arena.pb.h"
 #include "protocol/battle/cross_player.pb.h"
@@ -19,6 +20,7 @@
 #include "social/ranks/rank_drawing.h"
 #include "social/ranks/rank_general_ui.h"
 #include "social/ranks/rank_mgr.h"
+#include "social/ranks/rank_top3_container.h"
 #include "social/ranks/rank_ui.h"
 #include "support/game/functions.h"
 #include "support/game/sandbox_window_test.h"
@@ -61,6 +63,11 @@ protected:
     std::vector<std::string> names{std::begin(kNames), std::end(kNames)};
 
     void SyncList(eRankType type, int rows, std::uint32_t ownPlace = 0) {
+        Receive(MSG_RANK_RANKLIST_RES, ListReply(type, rows, ownPlace));
+        Settle();
+    }
+
+    MSG::MsgRankRankListRes ListReply(eRankType type, int rows, std::uint32_t ownPlace = 0) {
         MSG::MsgRankRankListRes reply;
         reply.rankType = static_cast<std::uint32_t>(type);
         for (int place = 1; place <= rows; ++place) {
@@ -78,8 +85,7 @@ protected:
         }
         reply.playerRankIndex = ownPlace;
         reply.playerRankValue = 12345;
-        Receive(MSG_RANK_RANKLIST_RES, reply);
-        Settle();
+        return reply;
     }
 
     void SyncGuilds(List<std::uint64_t> ids, std::uint32_t ownPlace) {
@@ -254,6 +260,33 @@ TEST_F(RankWindow, ThePodiumFillsTheTakenPlacesAndLeavesTheOthersEmpty) {
     EXPECT_FALSE(IsShown("RankUI/Top3Container/Top3Container/InfoBody"));
     EXPECT_TRUE(IsShown("RankUI/Top3Container/Top3Container/EmptyBody"));
     EXPECT_EQ(TextOf("RankUI/Top3Container/Top1Container/InfoBody/ValueBody/ValueLabel"), "49000");
+}
+
+// The podium dresses its leaders over the frames before the window shows; the first frame that shows it has
+// each leader the latest list put there, and a place that list left empty keeps no model of the list before.
+TEST_F(RankWindow, TheFirstFrameThatShowsThePodiumShowsEveryLeaderOfTheLatestList) {
+    const auto hasModel = [this](int place) {
+        return static_cast<bool>(
+            Find(Format("RankUI/Top3Container/Top{0}Container/InfoBody/PlayerTexture", place))
+                ->Get<TextureWidget>()
+                ->GetTexture());
+    };
+    for (const int leaders : {3, 2}) {
+        SCOPED_TRACE(leaders);
+        SyncList(eRT_FightPower, 3);
+        RankUI::Instance().ShowNativeByTab(eRT_FightPower);
+        Receive(MSG_RANK_RANKLIST_RES, ListReply(eRT_FightPower, leaders));
+        while (!IsShown("RankUI/Top3Container")) {
+            Step();
+        }
+        // It comes on at the end of a frame, and the next one draws it.
+        Step();
+        for (int place = 1; place <= RankTop3Container::kPlaces; ++place) {
+            EXPECT_EQ(hasModel(place), place <= leaders) << place;
+        }
+        RankUI::Instance().SetVisible(false);
+        Settle();
+    }
 }
 
 TEST_F(RankWindow, GuildsWhoseIdsShareTheirLowHalfAreTwoRows) {

@@ -81,10 +81,12 @@ void RankTopContainer::OnPreOpen() {
 }
 
 void RankTopContainer::OnPreClose() {
+    wantedModel = nullptr;
     previewWidget->OnPreClose();
 }
 
 void RankTopContainer::Refresh(eRankType type, const Ref<IRankModule>& module) {
+    wantedModel = nullptr;
     curRankType = type;
     Individualization();
     if (const Refresher* refresh = RefreshDict.Find(type)) {
@@ -212,11 +214,18 @@ void RankTopContainer::RefreshConsortia(const IRankModule& module) {
 
 void RankTopContainer::SetModel(const Ref<MSG::MsgPlayerAvatarInfo>& avatar, const Ref<MSG::MsgPetInfo>& pet,
                                 std::uint32_t roleType) {
+    wantedModel = nullptr;
     if (!avatar) {
         previewWidget->Clear();
         return;
     }
     SetModelImpl(avatar, pet, roleType);
+}
+
+void RankTopContainer::ShowModel() {
+    if (const Ref<CreateModelPreviewInfo> info = std::exchange(wantedModel, nullptr)) {
+        previewWidget->Refresh(info, kModelScale);
+    }
 }
 
 void RankTopContainer::SetModelImpl(const Ref<MSG::MsgPlayerAvatarInfo>& avatar,
@@ -228,7 +237,7 @@ void RankTopContainer::SetModelImpl(const Ref<MSG::MsgPlayerAvatarInfo>& avatar,
     info->avatarInfo = avatar;
     info->param4 = roleType;
     info->maxSize = kModelTextureEdge;
-    previewWidget->Refresh(info, kModelScale);
+    wantedModel = info;
 }
 
 RankTop3Container::RankTop3Container(Handle<Node> node) : UIView(std::move(node)) {
@@ -239,9 +248,24 @@ RankTop3Container::RankTop3Container(Handle<Node> node) : UIView(std::move(node)
 
 RankTop3Container::~RankTop3Container() = default;
 
+// A leader's model is most of a frame. While the window is hidden (an open shows it at the end of its frame)
+// the leaders after the first are dressed in the task step of the first frame that draws them, so the
+// window's first frame shows all three as before and no one frame builds all three.
 void RankTop3Container::Refresh(eRankType type, const Ref<IRankModule>& module) {
+    dressingTheOthers.Stop();
     for (const Ref<RankTopContainer>& entry : containerList) {
         entry->Refresh(type, module);
+    }
+    containerList.front()->ShowModel();
+    dressingTheOthers = StartTask(DressTheOthers(), this);
+}
+
+Task RankTop3Container::DressTheOthers() {
+    while (!parentGO->ActiveInHierarchy()) {
+        co_await NextFrame();
+    }
+    for (int place = 1; place < containerList.Count(); ++place) {
+        containerList[place]->ShowModel();
     }
 }
 
@@ -252,6 +276,7 @@ void RankTop3Container::OnPreOpen() {
 }
 
 void RankTop3Container::OnPreClose() {
+    dressingTheOthers.Stop();
     for (const Ref<RankTopContainer>& entry : containerList) {
         entry->OnPreClose();
     }

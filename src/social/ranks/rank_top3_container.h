@@ -6,6 +6,7 @@
 
 #include "engine/base/ordered_map.h"
 #include "engine/base/ref.h"
+#include "engine/base/task.h"
 #include "social/ranks/rank_type.h"
 #include "ui/framework/ui_view.h"
 
@@ -17,6 +18,7 @@ struct MsgRankItem;
 
 namespace wm {
 
+struct CreateModelPreviewInfo;
 class IRankModule;
 class Label;
 class ModelPreviewWidget;
@@ -32,12 +34,16 @@ public:
 
     void OnPreOpen();
     void OnPreClose();
+    /// The model waits for `ShowModel`, so that the podium can spread its three over the frames.
     void Refresh(eRankType type, const Ref<IRankModule>& module);
+    /// Builds the model that the last refresh asked for, if it has not been built.
+    void ShowModel();
     void Individualization();
     void ShowEmptyBody();
     void ShowInfoBody();
     void SetValue(std::uint32_t value) { SetValue(std::to_string(value)); }
     void SetValue(const std::string& text);
+    /// Without an avatar, clears the preview at once; otherwise the model waits for `ShowModel`.
     void SetModel(const Ref<MSG::MsgPlayerAvatarInfo>& avatar, const Ref<MSG::MsgPetInfo>& pet,
                   std::uint32_t roleType);
 
@@ -76,6 +82,7 @@ private:
     Handle<Node> pvpLeagueBody;
     Handle<Sprite> pvpLeagueIcon;
     std::unique_ptr<ModelPreviewWidget> previewWidget;
+    Ref<CreateModelPreviewInfo> wantedModel;
     std::unique_ptr<PlayerStarContainer> starContainer;
 };
 
@@ -92,7 +99,10 @@ public:
     void OnPreClose();
 
 private:
+    Task DressTheOthers();
+
     List<Ref<RankTopContainer>> containerList;
+    TaskHandle dressingTheOthers;
 };
 
 /// A compact value: the label of the rank type's kind, the others hidden.
