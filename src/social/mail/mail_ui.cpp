@@ -6,6 +6,7 @@
 #include "items/rewards/windows/reward_ui.h"
 #include "net/net_mgr.h"
 #include "protocol/activity/mail.pb.h"
+#include "social/cells_in_reach.h"
 #include "social/mail/mail_mgr.h"
 #include "social/mail/mail_widgets.h"
 #include "ui/boxes/hints_ui.h"
@@ -61,6 +62,7 @@ void MailUI::OnInitUICtrl() {
     backWidget = MakeRef<MainUIBackWidget>(BindNode("BackContainer"), this);
     mailItemGrid = MakeRef<MailGrid>(Bind<Grid>("LeftContainer/TopContainer/ScrollView/Grid"),
                                      BindNode("LeftContainer/TopContainer/ScrollView/MailItemWidget"));
+    rowsInReach = MakeRef<CellsInReach>(mailItemGrid->GetUIGrid(), mailItemGrid->GetScrollView());
     mailInfoContainer = MakeRef<MailInfoContainer>(BindNode("RightContainer"));
     UILogicToolMgr& buttons = UILogicToolMgr::Instance();
     buttons.SetButtonEvent_MsgCallbackResumeNormal(parentGO, "LeftContainer/DownContainer/DeleteAllButton",
@@ -74,6 +76,7 @@ void MailUI::OnPreOpen() {
     backWidget->PreOpen();
     mailInfoContainer->Clear();
     MailMgr::Instance().OnMailGetThingAction.Add(this, &MailUI::OnMailGetThingAction);
+    rowsInReach->Follow();
 }
 
 void MailUI::OnAfterOpen() {
@@ -87,6 +90,7 @@ void MailUI::OnPreClose() {
     backWidget->PreClose();
     mailMsgInfo = nullptr;
     MailMgr::Instance().OnMailGetThingAction.Remove(this, &MailUI::OnMailGetThingAction);
+    rowsInReach->StopFollowing();
 }
 
 void MailUI::RefreshHudRedPoint() const {
@@ -107,6 +111,7 @@ void MailUI::OnMailUpdateAction() {
     }
     mailInfoContainer->Clear();
     const Ref<MailMsgInfo> newest = RefreshRows();
+    const bool toStart = !mailMsgInfo && newest;
     if (mailMsgInfo) {
         onMailClickAction(mailMsgInfo);
     } else if (newest) {
@@ -114,6 +119,17 @@ void MailUI::OnMailUpdateAction() {
         mailItemGrid->ScrollToPos(kListStart, kListClip);
     }
     mailItemGrid->RePositionNow();
+    // A list that goes back to its start needs no more than reach where the view stands.
+    SwitchRowsInReach(!toStart);
+}
+
+// Every mail keeps a row, built and filled at each refresh; only those the view can reach are on.
+void MailUI::SwitchRowsInReach(bool shown) {
+    List<Handle<Node>> rows;
+    for (const auto& [id, row] : mailItemGrid->GetAllGridItem()) {
+        rows.push_back(row->GetSceneNode());
+    }
+    rowsInReach->Switch(rows, shown);
 }
 
 // The rows stay as they are while the window is closed, but the nodes that new mails' rows will take are

@@ -12,6 +12,7 @@ struct MailGetThingsRes;
 
 namespace wm {
 
+class CellsInReach;
 class MailInfoContainer;
 class MailItemWidget;
 class MailMsgInfo;
@@ -46,9 +47,11 @@ private:
     void ReserveRowNodes();
     Ref<MailItemWidget> NewRow();
     Ref<MailMsgInfo> RefreshRows();
+    void SwitchRowsInReach(bool shown);
 
     Ref<MainUIBackWidget> backWidget;
     Ref<MailGrid> mailItemGrid;
+    Ref<CellsInReach> rowsInReach;
     Ref<MailInfoContainer> mailInfoContainer;
     Ref<MailMsgInfo> mailMsgInfo;
     /// Rows made for the nodes copied while the window is closed, by node, until a new mail's row takes one.
