@@ -218,8 +218,9 @@ TEST_F(Mailbox, EveryRowTheViewComesToStandsInItsPlace) {
         Push(infos);
     };
     const auto rowsInOrder = [&] {
-        List<Handle<Node>> rows = Find(list + "/Grid")->Children().FindAll(
-            [](const Handle<Node>& row) { return row->Name() != "MailItemWidget"; });
+        List<Handle<Node>> rows = Find(list + "/Grid")->Children().FindAll([](const Handle<Node>& row) {
+            return row->Name() != "MailItemWidget";
+        });
         rows.Sort([](const Handle<Node>& a, const Handle<Node>& b) { return a->Name() < b->Name(); });
         return rows;
     };

@@ -11,10 +11,10 @@
 #include "net/net_mgr.h"
 #include "protocol/activity/friend.pb.h"
 #include "quests/functions/function_token_mgr.h"
-#include "social/cells_in_reach.h"
 #include "social/friends/friend_mgr.h"
 #include "social/friends/friend_rows.h"
 #include "ui/boxes/hints_ui.h"
+#include "ui/framework/cells_in_reach.h"
 #include "ui/ui_logic_tool_mgr.h"
 
 namespace wm {

@@ -1,4 +1,4 @@
-#include "social/cells_in_reach.h"
+#include "ui/framework/cells_in_reach.h"
 
 #include <algorithm>
 #include <cmath>

@@ -18,18 +18,17 @@ class CellsInReach {
 public:
     CellsInReach(Handle<Grid> grid, Handle<ScrollView> view);
 
-    /// After cells were added, removed or refreshed: `cells` in any order. While `shown`, none that is on goes
-    /// off, as the view may stand on it.
+    /// After cells were added, removed or refreshed: `cells` in any order. While `shown`, none that is on
+    /// goes off, as the view may stand on it.
     void Switch(const List<Handle<Node>>& cells, bool shown);
 
     /// While the list shows: each frame, switches on the cells the view has come near.
     void Follow();
     void StopFollowing();
 
+private:
     /// How many cells from the top the view reaches where it stands.
     int Reach() const;
-
-private:
     void SwitchOn(int count);
     Task FollowView();
 
