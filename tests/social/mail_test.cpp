@@ -150,6 +150,27 @@ TEST_F(Mailbox, ARowFollowsItsMailsFlagsAndTimeLeftInPlace) {
     EXPECT_NE(TextOf(std::string(kRow) + "LeftLabel"), threeDays);
 }
 
+// An unchanged mail's row shows, at each open, the time left that the clock now gives: through the days,
+// under a day and once expired.
+TEST_F(Mailbox, EachOpenShowsTheTimeLeftTheClockNowGives) {
+    constexpr const char* kLeft = "MailUI/LeftContainer/TopContainer/ScrollView/Grid/99999999998/LeftLabel";
+    constexpr std::uint32_t kStart = 1700000000;
+    test::SyncServerTime(kStart);
+    Push({Mail("x", 1)});
+    const struct {
+        std::uint32_t passed;
+        const char* text;
+    } steps[] = {{0, "3 d"},        {43200, "2 d"},    {86000, "2 d"}, {172000, "1 d"},
+                 {172801, "23:59"}, {250200, "02:30"}, {259210, ""},   {0, "3 d"}};
+    for (const auto& step : steps) {
+        test::SyncServerTime(kStart + step.passed);
+        Show<MailUI>();
+        EXPECT_EQ(TextOf(kLeft), step.text) << step.passed;
+        MailUI::Instance().SetVisible(false);
+        Settle();
+    }
+}
+
 // Each open, rows are matched to the store's mails; removals, re-pushes and mails added after them leave rows
 // and store in other orders, and each row still shows its own mail, none a mail gone, and a tap on it shows
 // that mail, whether its node was taken over, copied while the window was closed or copied at the open.

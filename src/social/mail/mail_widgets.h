@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -49,10 +50,13 @@ private:
     };
 
     void BindControls();
-    void ShowLeftTime(std::string text);
+    void ShowLeftTime(const MailMsgInfo& mail);
+    void ShowLeftTimeText(std::string text);
 
     std::optional<Shown> shown;
     std::string leftTimeShown;
+    /// The whole days that `leftTimeShown` tells, 0 when it tells none.
+    std::uint32_t leftDaysShown = 0;
     bool selectedShown = false;
     Handle<Node> newMarkSprite;
     Handle<Label> senderLabel;
