@@ -121,8 +121,6 @@ void MailItemWidget::SetSelected(bool selected) {
     }
 }
 
-// Compared with what the row set last, rather than reading each of a thousand rows' labels at every open to
-// find its text unchanged.
 // A text of whole days stays all day: a thousand rows need not make it again at every open.
 void MailItemWidget::ShowLeftTime(const MailMsgInfo& mail) {
     const std::uint32_t left = mail.GetLeftSeconds();
@@ -133,6 +131,8 @@ void MailItemWidget::ShowLeftTime(const MailMsgInfo& mail) {
     }
 }
 
+// Compared with what the row set last, rather than reading each of a thousand rows' labels at every open to
+// find its text unchanged.
 void MailItemWidget::ShowLeftTimeText(std::string text) {
     leftDaysShown = 0;
     if (text != leftTimeShown) {
