@@ -42,7 +42,6 @@ void MailUI::Init() {
 
 void MailUI::Release() {
     TBaseUI::Release();
-    rowsBoundAhead.clear();
     MailMgr& mails = MailMgr::Instance();
     mails.OnMailUpdateAction.Remove(this, &MailUI::OnMailUpdateAction);
     mails.OnMailDeleteAction.Remove(this, &MailUI::OnMailDeleteAction);
@@ -106,7 +105,7 @@ void MailUI::RefreshHudRedPoint() const {
 void MailUI::OnMailUpdateAction() {
     RefreshHudRedPoint();
     if (!IsVisible()) {
-        ReserveRowNodes();
+        PrepareRows();
         return;
     }
     mailInfoContainer->Clear();
@@ -132,35 +131,16 @@ void MailUI::SwitchRowsInReach(bool shown) {
     rowsInReach->Switch(rows, shown);
 }
 
-// The rows stay as they are while the window is closed, but the nodes that new mails' rows will take are
-// copied then, and their controls looked up, not while the player waits for the open.
-void MailUI::ReserveRowNodes() {
+// The game loads this window before the login and the mails come after: their rows are built, filled and
+// placed while the window is closed, not while the player waits for its first open, which refreshes them
+// again.
+void MailUI::PrepareRows() {
     if (!mailItemGrid) {
         return;
     }
-    int unlisted = 0;
-    for (const auto& [id, mail] : MailMgr::Instance().GetAllMail()) {
-        if (!mailItemGrid->GetValue(id)) {
-            ++unlisted;
-        }
-    }
-    for (const Handle<Node>& node : mailItemGrid->ReserveNodes(unlisted)) {
-        const auto row = MakeRef<MailItemWidget>(Action<Ref<MailMsgInfo>>{this, &MailUI::onMailClickAction});
-        row->BindAhead(node);
-        rowsBoundAhead[node.Get()] = row;
-    }
-}
-
-// The row bound ahead to the node that the list gives next, or one that binds its node when added.
-Ref<MailItemWidget> MailUI::NewRow() {
-    if (const Handle<Node> next = mailItemGrid->NextNode()) {
-        if (const auto found = rowsBoundAhead.find(next.Get()); found != rowsBoundAhead.end()) {
-            const Ref<MailItemWidget> row = found->second;
-            rowsBoundAhead.erase(found);
-            return row;
-        }
-    }
-    return MakeRef<MailItemWidget>(Action<Ref<MailMsgInfo>>{this, &MailUI::onMailClickAction});
+    RefreshRows();
+    SwitchRowsInReach(false);
+    mailItemGrid->GetUIGrid()->Reposition();
 }
 
 // Rows are made in the store's order, so rows and mails mostly line up: walked side by side, a key is looked
@@ -196,7 +176,8 @@ Ref<MailMsgInfo> MailUI::RefreshRows() {
             row = mailItemGrid->GetValue(id);
         }
         if (!row) {
-            row = mailItemGrid->Add(id, NewRow());
+            row = mailItemGrid->Add(
+                id, MakeRef<MailItemWidget>(Action<Ref<MailMsgInfo>>{this, &MailUI::onMailClickAction}));
             // An add may move the rows' storage under the walk.
             inStep = false;
         }

@@ -36,19 +36,11 @@ void SendIds(MsgTypes type, const std::string& mailId) {
 }  // namespace
 
 void MailItemWidget::Init(Handle<Node> node) {
-    const bool boundAhead = parentGO && parentGO == node;
     IGridItemValue::Init(std::move(node));
-    if (!boundAhead) {
-        BindControls();
-    }
+    BindControls();
     // The node may have shown another mail; what it shows is where the row starts from.
     leftTimeShown = leftDayLabel ? leftDayLabel->Text() : std::string();
     selectedShown = selectedSprite && selectedSprite->ActiveSelf();
-}
-
-void MailItemWidget::BindAhead(Handle<Node> node) {
-    parentGO = std::move(node);
-    BindControls();
 }
 
 void MailItemWidget::BindControls() {

@@ -27,10 +27,6 @@ public:
     void Init(Handle<Node> node) override;
     void Clear() override;
 
-    /// Binds the controls of a node copied ahead, which stays hidden: the row that then takes that node
-    /// only has to show it.
-    void BindAhead(Handle<Node> node);
-
     void Refresh(const Ref<MailMsgInfo>& mail);
 
     /// Selecting an unread mail asks the server to mark it read.
