@@ -286,6 +286,17 @@ TEST_F(Chat, TheListFollowsItsEndUntilThePlayerScrollsAway) {
     Sync({Talk(eCCT_CrossServer, "w21", 1, Player(50, "Ivy"))});
     RunFor(1);
     EXPECT_LT(view->ScrollAmount().y, 1);
+
+    // Each open puts the view back at its start and glides from there to the end.
+    for (int open = 0; open < 2; ++open) {
+        ChatUI::Instance().SetVisible(false);
+        Settle();
+        ChatUI::Instance().Show(eChatUITabType::eCUITT_CrossServer);
+        Step(3);
+        EXPECT_LT(view->ScrollAmount().y, 1) << "open " << open;
+        RunFor(2);
+        EXPECT_GE(view->ScrollAmount().y, 1) << "open " << open;
+    }
 }
 
 TEST_F(Chat, EveryRefreshOfAChooserListClearsItsTick) {

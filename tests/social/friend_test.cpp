@@ -19,6 +19,7 @@
 #include "social/friends/friend_rows.h"
 #include "social/friends/friend_ui.h"
 #include "social/friends/select_friend_ui.h"
+#include "social/rows_in_view.h"
 #include "support/game/functions.h"
 #include "support/game/window_test.h"
 #include "support/game/wire.h"
@@ -313,6 +314,42 @@ TEST_F(Friends, RowsBuiltWhileClosedStandWhereTheOpenShowsThem) {
     window.ShowUIByTabType(eFriendTabType::eFTT_Main);
     Settle();
     EXPECT_EQ(places(), closed);
+}
+
+// A long list keeps on only the rows its view can reach; wherever the view comes, on each open and after
+// friends come while it stands low, each place shows its friend in the grid's order.
+TEST_F(Friends, EveryRowTheViewComesToStandsInItsPlace) {
+    test::OpenFunctions({eFunctionTokenType::eFTT_Friend});
+    FriendUI& window = FriendUI::Instance();
+    window.CheckLoadResource();
+    window.Init();
+    const std::string list = "FriendUI/FriendContainer/FriendContainer/ScrollView";
+    const auto sync = [&](std::uint64_t first, std::uint64_t last) {
+        List<Ref<MSG::MsgFriendInfo>> infos;
+        for (std::uint64_t id = first; id <= last; ++id) {
+            infos.push_back(Friend(id, Format("Friend {0}", id)));
+        }
+        Sync(infos);
+    };
+    // The grid orders by name, as text.
+    const auto rowsInOrder = [&] {
+        List<Handle<Node>> rows = Find(list + "/Grid")->Children();
+        rows.Sort([](const Handle<Node>& a, const Handle<Node>& b) { return a->Name() < b->Name(); });
+        return rows;
+    };
+    sync(100, 139);
+    for (int open = 0; open < 2; ++open) {
+        window.ShowUIByTabType(eFriendTabType::eFTT_Main);
+        Settle();
+        if (open == 1) {
+            sync(140, 159);
+            Settle();
+        }
+        EXPECT_TRUE(test::ShowsEachRowInPlaceToTheEnd(*this, list, rowsInOrder(), 2, [this] { Settle(); }))
+            << "open " << open;
+        window.SetVisible(false);
+        Settle();
+    }
 }
 
 // A row whose friend did not change writes its offline line only when its words change: each re-open

@@ -3,6 +3,7 @@
 #include "protocol/activity/mail.pb.h"
 #include "social/mail/mail_mgr.h"
 #include "social/mail/mail_ui.h"
+#include "social/rows_in_view.h"
 #include "support/game/window_test.h"
 #include "support/game/wire.h"
 #include "support/languages.h"
@@ -149,6 +150,27 @@ TEST_F(Mailbox, ARowFollowsItsMailsFlagsAndTimeLeftInPlace) {
     EXPECT_NE(TextOf(std::string(kRow) + "LeftLabel"), threeDays);
 }
 
+// An unchanged mail's row shows, at each open, the time left that the clock now gives: through the days,
+// under a day and once expired.
+TEST_F(Mailbox, EachOpenShowsTheTimeLeftTheClockNowGives) {
+    constexpr const char* kLeft = "MailUI/LeftContainer/TopContainer/ScrollView/Grid/99999999998/LeftLabel";
+    constexpr std::uint32_t kStart = 1700000000;
+    test::SyncServerTime(kStart);
+    Push({Mail("x", 1)});
+    const struct {
+        std::uint32_t passed;
+        const char* text;
+    } steps[] = {{0, "3 d"},        {43200, "2 d"},    {86000, "2 d"}, {172000, "1 d"},
+                 {172801, "23:59"}, {250200, "02:30"}, {259210, ""},   {0, "3 d"}};
+    for (const auto& step : steps) {
+        test::SyncServerTime(kStart + step.passed);
+        Show<MailUI>();
+        EXPECT_EQ(TextOf(kLeft), step.text) << step.passed;
+        MailUI::Instance().SetVisible(false);
+        Settle();
+    }
+}
+
 // Each open, rows are matched to the store's mails; removals, re-pushes and mails added after them leave rows
 // and store in other orders, and each row still shows its own mail, none a mail gone, and a tap on it shows
 // that mail, whether its node was taken over, copied while the window was closed or copied at the open.
@@ -203,6 +225,42 @@ TEST_F(Mailbox, EachRowShowsItsOwnMailAfterRemovalsAndAdds) {
 }
 
 // A node taken over from a deleted mail comes with the frame it showed.
+// A long list keeps on only the rows its view can reach; on each open, and after mails come while it
+// stands low, the view shows each mail in its place, newest first, down to the last.
+TEST_F(Mailbox, EveryRowTheViewComesToStandsInItsPlace) {
+    MailUI::Instance().CheckLoadResource();
+    MailUI::Instance().Init();
+    const std::string list = "MailUI/LeftContainer/TopContainer/ScrollView";
+    const auto push = [&](int first, int last) {
+        List<Ref<MSG::MailInfo>> infos;
+        for (int index = first; index <= last; ++index) {
+            infos.push_back(Mail(Format("m{0}", index), static_cast<std::uint32_t>(1000 + index)));
+        }
+        Push(infos);
+    };
+    const auto rowsInOrder = [&] {
+        List<Handle<Node>> rows = Find(list + "/Grid")->Children().FindAll([](const Handle<Node>& row) {
+            return row->Name() != "MailItemWidget";
+        });
+        rows.Sort([](const Handle<Node>& a, const Handle<Node>& b) { return a->Name() < b->Name(); });
+        return rows;
+    };
+    push(0, 39);
+    for (int open = 0; open < 2; ++open) {
+        Show<MailUI>();
+        if (open == 1) {
+            Drag(list, {0, 1200});
+            Settle();
+            push(40, 59);
+            Settle();
+        }
+        EXPECT_TRUE(test::ShowsEachRowInPlaceToTheEnd(*this, list, rowsInOrder(), 1, [this] { Settle(); }))
+            << "open " << open;
+        MailUI::Instance().SetVisible(false);
+        Settle();
+    }
+}
+
 TEST_F(Mailbox, OneRowShowsTheSelectionFrameFromOpenToOpen) {
     constexpr const char* kGrid = "MailUI/LeftContainer/TopContainer/ScrollView/Grid";
     const auto framed = [&] {

@@ -77,16 +77,20 @@ void ChatCommonUIModule::ShowMessages(const List<Ref<MSG::MsgTalkContent>>& talk
             table.Add(talk->chatId, MakeRef<ChatCommonItemWidget>())->Refresh(talk);
         }
     }
-    chatItemContianer->Refresh(rowsChanged);
+    chatItemContianer->Refresh(rowsChanged, !opening);
 }
 
 void ChatCommonUIModule::Refresh() {
     ShowMessages(ChatMgr::Instance().GetTalkContent(chatChannelType));
 }
 
+// The frame after this one the page goes back to its start and glides to its end from there; a glide to the
+// end begun now would start in that frame too and be stopped before it moved, after measuring every row.
 void ChatCommonUIModule::OnPreOpen() {
     IChatUIModule::OnPreOpen();
+    opening = true;
     Refresh();
+    opening = false;
 }
 
 void ChatCommonUIModule::OnAfterOpen() {

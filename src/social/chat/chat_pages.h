@@ -42,6 +42,8 @@ protected:
 private:
     /// Counts the refreshes, by which each row is marked once.
     std::uint64_t showing = 0;
+    /// While the refresh of an open runs, which leaves following the end to the open.
+    bool opening = false;
 };
 
 /// The world channel: a level gate, free sends and then diamonds, and a wait after each send.

@@ -162,12 +162,12 @@ ChatItemContainer::ChatItemContainer(Handle<Node> scrollView) : UIView(std::move
         this, [this] { restingAmount = chatTable->GetScrollView()->ScrollAmount().y; }};
 }
 
-void ChatItemContainer::Refresh(bool rowsChanged) {
+void ChatItemContainer::Refresh(bool rowsChanged, bool follows) {
     // The table measures new rows by itself.
     if (rowsChanged) {
         chatTable->RePositionNow();
     }
-    if ((chatTable->GetCount() <= kShortList && restingAmount <= 0) || restingAmount >= 1) {
+    if (follows && ((chatTable->GetCount() <= kShortList && restingAmount <= 0) || restingAmount >= 1)) {
         ScrollToEnd();
     }
 }

@@ -84,7 +84,8 @@ public:
     ChatTable& GetChatTable() { return *chatTable; }
 
     /// After rows were added or removed; `rowsChanged` when a row that stays shows another message now.
-    void Refresh(bool rowsChanged);
+    /// Unless `follows`, the view stays, for a caller that puts it in place itself.
+    void Refresh(bool rowsChanged, bool follows = true);
     void ScrollToEnd();
 
     /// Puts the view where the layout has it, then glides to the end.

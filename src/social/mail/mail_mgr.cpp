@@ -83,18 +83,25 @@ Ref<RewardItem> MakeReward(const MSG::MailThingInfo& thing) {
 MailMsgInfo::MailMsgInfo(Ref<MSG::MailInfo> mailInfo, std::uint32_t timeSync)
     : mailInfo(std::move(mailInfo)), timeSync(timeSync) {}
 
-std::string MailMsgInfo::GetLeftTimeString() const {
+std::uint32_t MailMsgInfo::GetLeftSeconds() const {
     const std::uint32_t now = ServerTimeMgr::Instance().GetServerTimestamp();
     // Unsigned: a clock that went back before the arrival counts as expired.
     const std::uint32_t elapsed = now - timeSync;
-    if (elapsed >= mailInfo->leftTime) {
+    return elapsed >= mailInfo->leftTime ? 0 : mailInfo->leftTime - elapsed;
+}
+
+std::string MailMsgInfo::LeftTimeText(std::uint32_t leftSeconds) {
+    if (leftSeconds == 0) {
         return {};
     }
-    const std::uint32_t remaining = mailInfo->leftTime - elapsed;
-    if (remaining < kSecondsPerDay) {
-        return TimeTool::SecondsToTime_0000(remaining);
+    if (leftSeconds < kSecondsPerDay) {
+        return TimeTool::SecondsToTime_0000(leftSeconds);
     }
-    return MsgCfgTool::GetMsgCfgFormat("NumberDay", remaining / kSecondsPerDay);
+    return MsgCfgTool::GetMsgCfgFormat("NumberDay", LeftDays(leftSeconds));
+}
+
+std::uint32_t MailMsgInfo::LeftDays(std::uint32_t leftSeconds) {
+    return leftSeconds / kSecondsPerDay;
 }
 
 RewardList MailMsgInfo::GetRewardItemList() const {

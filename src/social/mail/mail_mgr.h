@@ -55,7 +55,12 @@ public:
     MailMsgInfo(Ref<MSG::MailInfo> mailInfo, std::uint32_t timeSync);
 
     /// Empty once expired; "mm:ss" or "hh:mm" under a day; whole days beyond.
-    std::string GetLeftTimeString() const;
+    std::string GetLeftTimeString() const { return LeftTimeText(GetLeftSeconds()); }
+    /// 0 once expired.
+    std::uint32_t GetLeftSeconds() const;
+    static std::string LeftTimeText(std::uint32_t leftSeconds);
+    /// The whole days that the text of so many seconds shows, 0 under a day: the text stays while they do.
+    static std::uint32_t LeftDays(std::uint32_t leftSeconds);
     RewardList GetRewardItemList() const;
     bool IsHaveThing() const;
 

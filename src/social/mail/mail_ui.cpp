@@ -9,6 +9,7 @@
 #include "social/mail/mail_mgr.h"
 #include "social/mail/mail_widgets.h"
 #include "ui/boxes/hints_ui.h"
+#include "ui/framework/cells_in_reach.h"
 #include "ui/hud/icons/main_icon_ui.h"
 #include "ui/hud/icons/main_top_icon_container.h"
 #include "ui/hud/main_ui_back_widget.h"
@@ -41,7 +42,6 @@ void MailUI::Init() {
 
 void MailUI::Release() {
     TBaseUI::Release();
-    rowsBoundAhead.clear();
     MailMgr& mails = MailMgr::Instance();
     mails.OnMailUpdateAction.Remove(this, &MailUI::OnMailUpdateAction);
     mails.OnMailDeleteAction.Remove(this, &MailUI::OnMailDeleteAction);
@@ -61,6 +61,7 @@ void MailUI::OnInitUICtrl() {
     backWidget = MakeRef<MainUIBackWidget>(BindNode("BackContainer"), this);
     mailItemGrid = MakeRef<MailGrid>(Bind<Grid>("LeftContainer/TopContainer/ScrollView/Grid"),
                                      BindNode("LeftContainer/TopContainer/ScrollView/MailItemWidget"));
+    rowsInReach = MakeRef<CellsInReach>(mailItemGrid->GetUIGrid(), mailItemGrid->GetScrollView());
     mailInfoContainer = MakeRef<MailInfoContainer>(BindNode("RightContainer"));
     UILogicToolMgr& buttons = UILogicToolMgr::Instance();
     buttons.SetButtonEvent_MsgCallbackResumeNormal(parentGO, "LeftContainer/DownContainer/DeleteAllButton",
@@ -74,6 +75,7 @@ void MailUI::OnPreOpen() {
     backWidget->PreOpen();
     mailInfoContainer->Clear();
     MailMgr::Instance().OnMailGetThingAction.Add(this, &MailUI::OnMailGetThingAction);
+    rowsInReach->Follow();
 }
 
 void MailUI::OnAfterOpen() {
@@ -87,6 +89,7 @@ void MailUI::OnPreClose() {
     backWidget->PreClose();
     mailMsgInfo = nullptr;
     MailMgr::Instance().OnMailGetThingAction.Remove(this, &MailUI::OnMailGetThingAction);
+    rowsInReach->StopFollowing();
 }
 
 void MailUI::RefreshHudRedPoint() const {
@@ -102,11 +105,12 @@ void MailUI::RefreshHudRedPoint() const {
 void MailUI::OnMailUpdateAction() {
     RefreshHudRedPoint();
     if (!IsVisible()) {
-        ReserveRowNodes();
+        PrepareRows();
         return;
     }
     mailInfoContainer->Clear();
     const Ref<MailMsgInfo> newest = RefreshRows();
+    const bool toStart = !mailMsgInfo && newest;
     if (mailMsgInfo) {
         onMailClickAction(mailMsgInfo);
     } else if (newest) {
@@ -114,37 +118,29 @@ void MailUI::OnMailUpdateAction() {
         mailItemGrid->ScrollToPos(kListStart, kListClip);
     }
     mailItemGrid->RePositionNow();
+    // A list that goes back to its start needs no more than reach where the view stands.
+    SwitchRowsInReach(!toStart);
 }
 
-// The rows stay as they are while the window is closed, but the nodes that new mails' rows will take are
-// copied then, and their controls looked up, not while the player waits for the open.
-void MailUI::ReserveRowNodes() {
+// Every mail keeps a row, built and filled at each refresh; only those the view can reach are on.
+void MailUI::SwitchRowsInReach(bool shown) {
+    List<Handle<Node>> rows;
+    for (const auto& [id, row] : mailItemGrid->GetAllGridItem()) {
+        rows.push_back(row->GetSceneNode());
+    }
+    rowsInReach->Switch(rows, shown);
+}
+
+// The game loads this window before the login and the mails come after: their rows are built, filled and
+// placed while the window is closed, not while the player waits for its first open, which refreshes them
+// again.
+void MailUI::PrepareRows() {
     if (!mailItemGrid) {
         return;
     }
-    int unlisted = 0;
-    for (const auto& [id, mail] : MailMgr::Instance().GetAllMail()) {
-        if (!mailItemGrid->GetValue(id)) {
-            ++unlisted;
-        }
-    }
-    for (const Handle<Node>& node : mailItemGrid->ReserveNodes(unlisted)) {
-        const auto row = MakeRef<MailItemWidget>(Action<Ref<MailMsgInfo>>{this, &MailUI::onMailClickAction});
-        row->BindAhead(node);
-        rowsBoundAhead[node.Get()] = row;
-    }
-}
-
-// The row bound ahead to the node that the list gives next, or one that binds its node when added.
-Ref<MailItemWidget> MailUI::NewRow() {
-    if (const Handle<Node> next = mailItemGrid->NextNode()) {
-        if (const auto found = rowsBoundAhead.find(next.Get()); found != rowsBoundAhead.end()) {
-            const Ref<MailItemWidget> row = found->second;
-            rowsBoundAhead.erase(found);
-            return row;
-        }
-    }
-    return MakeRef<MailItemWidget>(Action<Ref<MailMsgInfo>>{this, &MailUI::onMailClickAction});
+    RefreshRows();
+    SwitchRowsInReach(false);
+    mailItemGrid->GetUIGrid()->Reposition();
 }
 
 // Rows are made in the store's order, so rows and mails mostly line up: walked side by side, a key is looked
@@ -180,7 +176,8 @@ Ref<MailMsgInfo> MailUI::RefreshRows() {
             row = mailItemGrid->GetValue(id);
         }
         if (!row) {
-            row = mailItemGrid->Add(id, NewRow());
+            row = mailItemGrid->Add(
+                id, MakeRef<MailItemWidget>(Action<Ref<MailMsgInfo>>{this, &MailUI::onMailClickAction}));
             // An add may move the rows' storage under the walk.
             inStep = false;
         }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
 
 #include "ui/framework/base_ui.h"
 #include "ui/framework/ui_grid_template.h"
@@ -12,6 +11,7 @@ struct MailGetThingsRes;
 
 namespace wm {
 
+class CellsInReach;
 class MailInfoContainer;
 class MailItemWidget;
 class MailMsgInfo;
@@ -43,16 +43,15 @@ private:
     void OnDeleteAll();
     void OnGetAll();
     void RefreshHudRedPoint() const;
-    void ReserveRowNodes();
-    Ref<MailItemWidget> NewRow();
+    void PrepareRows();
     Ref<MailMsgInfo> RefreshRows();
+    void SwitchRowsInReach(bool shown);
 
     Ref<MainUIBackWidget> backWidget;
     Ref<MailGrid> mailItemGrid;
+    Ref<CellsInReach> rowsInReach;
     Ref<MailInfoContainer> mailInfoContainer;
     Ref<MailMsgInfo> mailMsgInfo;
-    /// Rows made for the nodes copied while the window is closed, by node, until a new mail's row takes one.
-    std::unordered_map<const Node*, Ref<MailItemWidget>> rowsBoundAhead;
 };
 
 }  // namespace wm

@@ -36,19 +36,11 @@ void SendIds(MsgTypes type, const std::string& mailId) {
 }  // namespace
 
 void MailItemWidget::Init(Handle<Node> node) {
-    const bool boundAhead = parentGO && parentGO == node;
     IGridItemValue::Init(std::move(node));
-    if (!boundAhead) {
-        BindControls();
-    }
+    BindControls();
     // The node may have shown another mail; what it shows is where the row starts from.
     leftTimeShown = leftDayLabel ? leftDayLabel->Text() : std::string();
     selectedShown = selectedSprite && selectedSprite->ActiveSelf();
-}
-
-void MailItemWidget::BindAhead(Handle<Node> node) {
-    parentGO = std::move(node);
-    BindControls();
 }
 
 void MailItemWidget::BindControls() {
@@ -75,7 +67,7 @@ void MailItemWidget::Clear() {
     hadGetThingSprite->SetActive(false);
     senderLabel->SetText({});
     titleLabel->SetText({});
-    ShowLeftTime({});
+    ShowLeftTimeText({});
     mailInfo = nullptr;
     shown.reset();
 }
@@ -89,7 +81,7 @@ void MailItemWidget::Refresh(const Ref<MailMsgInfo>& mail) {
     // A reopened mailbox refreshes every row, and most show again what they showed; a mail's attachments
     // stay with its record, and only the time left moves.
     if (shown && shown->Shows(*mail)) {
-        ShowLeftTime(mail->GetLeftTimeString());
+        ShowLeftTime(*mail);
         return;
     }
     shown = Shown{.mail = &*mail, .info = &info, .isReaded = info.isReaded, .isGetThing = info.isGetThing};
@@ -100,7 +92,7 @@ void MailItemWidget::Refresh(const Ref<MailMsgInfo>& mail) {
     newMarkSprite->SetActive(!info.isReaded && !taken);
     hadRwdSprite->SetActive(hasThing);
     hadGetThingSprite->SetActive(taken);
-    ShowLeftTime(mail->GetLeftTimeString());
+    ShowLeftTime(*mail);
     SetName(std::to_string(kNewestFirstBase - static_cast<std::int64_t>(info.sendtime)));
     redPointSprite->SetActive(mail->IsRedPoint());
 }
@@ -121,9 +113,20 @@ void MailItemWidget::SetSelected(bool selected) {
     }
 }
 
+// A text of whole days stays all day: a thousand rows need not make it again at every open.
+void MailItemWidget::ShowLeftTime(const MailMsgInfo& mail) {
+    const std::uint32_t left = mail.GetLeftSeconds();
+    const std::uint32_t days = MailMsgInfo::LeftDays(left);
+    if (days == 0 || days != leftDaysShown) {
+        ShowLeftTimeText(MailMsgInfo::LeftTimeText(left));
+        leftDaysShown = days;
+    }
+}
+
 // Compared with what the row set last, rather than reading each of a thousand rows' labels at every open to
 // find its text unchanged.
-void MailItemWidget::ShowLeftTime(std::string text) {
+void MailItemWidget::ShowLeftTimeText(std::string text) {
+    leftDaysShown = 0;
     if (text != leftTimeShown) {
         leftDayLabel->SetText(text);
         leftTimeShown = std::move(text);

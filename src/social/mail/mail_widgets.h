@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -26,10 +27,6 @@ public:
     void Init(Handle<Node> node) override;
     void Clear() override;
 
-    /// Binds the controls of a node copied ahead, which stays hidden: the row that then takes that node
-    /// only has to show it.
-    void BindAhead(Handle<Node> node);
-
     void Refresh(const Ref<MailMsgInfo>& mail);
 
     /// Selecting an unread mail asks the server to mark it read.
@@ -49,10 +46,13 @@ private:
     };
 
     void BindControls();
-    void ShowLeftTime(std::string text);
+    void ShowLeftTime(const MailMsgInfo& mail);
+    void ShowLeftTimeText(std::string text);
 
     std::optional<Shown> shown;
     std::string leftTimeShown;
+    /// The whole days that `leftTimeShown` tells, 0 when it tells none.
+    std::uint32_t leftDaysShown = 0;
     bool selectedShown = false;
     Handle<Node> newMarkSprite;
     Handle<Label> senderLabel;
