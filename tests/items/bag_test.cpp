@@ -176,30 +176,58 @@ TEST_F(BagWindows, ATabShowsACellForEachItemOfItsKindAndNoMore) {
     EXPECT_EQ(shown, 2);
 }
 
-// Each item of the tab has a cell of its own from the start, named by its place in the sort.
-TEST_F(BagWindows, EveryItemOfATabHasItsCellAtOnce) {
-    HoldEverything();
-    BagUI::Instance().ShowUIByTabType(eBagUITabType::eBUITT_Revocer);
-    const Handle<Node> grid = Find("BagUI/ItemContainer/ScrollView/Grid");
-    int listed = 0;
-    for (const Ref<ItemConfig>& item : ItemConfigMgr::Instance().config.Values()) {
-        if (item->BagCategory == eBagItemCategory::Consumables) {
-            ++listed;
-            const std::uint32_t place =
-                200'000'000 - static_cast<std::uint32_t>(item->Rank) * 10'000'000 + item->ID;
-            EXPECT_TRUE(grid->Find(std::to_string(place))) << item->ID;
-        }
-    }
-    int cells = 0;
-    for (int index = 0; index < grid->ChildCount(); ++index) {
-        cells += grid->Child(index)->ActiveSelf() ? 1 : 0;
-    }
-    EXPECT_EQ(cells, listed);
-}
-
 // A cell is named by its sort value, which a rank and an id make.
 std::string CellOf(const ItemConfig& item) {
     return std::to_string(200'000'000 - static_cast<std::uint32_t>(item.Rank) * 10'000'000 + item.ID);
+}
+
+// A long tab has cells from the first entry in sort order down to a view below the view, each named by its
+// place in the sort; those further down get theirs as the view comes near, in their places.
+TEST_F(BagWindows, ALongTabHasCellsForTheEntriesTheViewComesTo) {
+    constexpr std::uint32_t kKinds = 300;
+    auto& table = ItemConfigMgr::Instance().config;
+    List<std::pair<std::uint32_t, std::uint32_t>> counts;
+    List<std::string> every;
+    for (std::uint32_t index = 0; index < kKinds; ++index) {
+        const auto item = MakeRef<ItemConfig>(*table.Get(kTonic));
+        item->ID = 900000 + index;
+        item->Rank = static_cast<eItemRank>(index % 5 + 1);
+        table.Set(item->ID, item);
+        counts.emplace_back(item->ID, index + 1);
+        every.push_back(CellOf(*item));
+    }
+    SyncItems(counts);
+    const auto byName = [](const std::string& a, const std::string& b) { return a < b; };
+    every.Sort(byName);
+    BagUI::Instance().ShowUIByTabType(eBagUITabType::eBUITT_Revocer);
+    Settle();
+    const Handle<Node> grid = Find("BagUI/ItemContainer/ScrollView/Grid");
+    const auto cells = [&] {
+        List<std::string> names;
+        for (int index = 0; index < grid->ChildCount(); ++index) {
+            if (grid->Child(index)->ActiveSelf()) {
+                names.push_back(grid->Child(index)->Name());
+            }
+        }
+        names.Sort(byName);
+        return names;
+    };
+    const List<std::string> opened = cells();
+    ASSERT_GT(opened.Count(), 12);
+    ASSERT_LT(opened.Count(), every.Count());
+    EXPECT_EQ(opened, List<std::string>(every.begin(), every.begin() + opened.Count()));
+
+    for (int drag = 0; drag < 40 && cells().Count() < every.Count(); ++drag) {
+        // The lowest cell in view, as a finger would.
+        const List<std::string> built = cells();
+        int inView = built.Count() - 1;
+        while (inView > 0 && !CanTap("BagUI/" + built[inView])) {
+            --inView;
+        }
+        Drag("BagUI/" + built[inView], {0, 600});
+        RunFor(1);
+    }
+    EXPECT_EQ(cells(), every);
 }
 
 // Cells kept while the bag was closed show, on its reopening, the counts and rows as they are then.

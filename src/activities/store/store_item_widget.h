@@ -24,9 +24,6 @@ public:
 
     const Ref<IStoreItemInfo>& GetStoreItemInfo() const { return storeItemInfo; }
 
-    /// The page's rebuild that last listed the cell's good.
-    std::uint32_t listing = 0;
-
 private:
     /// What the cell draws of its good. A rebuild keeps hundreds of cells, and those whose goods look the
     /// same are not drawn again.

@@ -115,23 +115,13 @@ void StoreUISecretCategoryModule::Rebuild(bool isTabChanged) {
     HideBuyDialog();
     const List<Ref<IStoreItemInfo>> goods = ListedGoods(tabIndex);
     // Cells of goods still listed are kept and refreshed, which spares re-making hundreds of them.
-    ++listing;
-    List<Ref<StoreItemWidget>> cells;
-    cells.reserve(goods.Count());
+    List<std::uint32_t> storeIds;
+    storeIds.reserve(goods.Count());
     for (const Ref<IStoreItemInfo>& good : goods) {
-        Ref<StoreItemWidget> cell = itemGrid->GetValue(good->GetStoreId());
-        if (cell) {
-            cell->listing = listing;
-        }
-        cells.push_back(std::move(cell));
+        storeIds.push_back(good->GetStoreId());
     }
-    List<std::uint32_t> gone;
-    for (const auto& [storeId, cell] : itemGrid->GetAllGridItem()) {
-        if (cell->listing != listing) {
-            gone.push_back(storeId);
-        }
-    }
-    for (const std::uint32_t storeId : gone) {
+    const List<Ref<StoreItemWidget>> cells = itemGrid->MarkListed(storeIds);
+    for (const std::uint32_t storeId : itemGrid->KeysLeftOut()) {
         itemGrid->Remove(storeId, false);
     }
     for (int place = 0; place < goods.Count(); ++place) {

@@ -71,8 +71,6 @@ private:
     Ref<Grid> itemGrid;
     Ref<StoreUISecretCategoryTabContainer> tabContainer;
     std::uint32_t tabIndex = 0;
-    /// Counts the rebuilds, to tell the cells that the last one listed.
-    std::uint32_t listing = 0;
 };
 
 }  // namespace wm

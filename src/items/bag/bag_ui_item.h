@@ -32,9 +32,6 @@ public:
     std::uint32_t GetItemGridValue() const { return itemValue; }
     const Ref<BagUIItemInfo>& GetBagUIItemInfo() const { return bagUIItemInfo; }
 
-    /// The list's refresh that last listed the cell's entry.
-    std::uint32_t listing = 0;
-
 private:
     /// What a cell shows follows from its entry's row and count alone.
     struct Look {

@@ -19,12 +19,15 @@ public:
     void OnChangeStateAction(eRedpointType type);
 
 private:
-    Ref<BagUIItemInfo> EntryOf(const Ref<MSG::MsgItemInfo>& info);
+    /// The entry of a record, taking the last listing's from `next` on.
+    Ref<BagUIItemInfo> EntryOf(const Ref<MSG::MsgItemInfo>& info, int& next) const;
 
     void SetInfoVisible(bool visible) override { itemInfoWidget.SetVisable(visible); }
     void ShowInfo(const Ref<BagUIItemInfo>& entry) override { itemInfoWidget.ShowItem(entry); }
 
     BagItemInfoWidget itemInfoWidget;
+    /// The entries of the last update, in the bag's order.
+    List<Ref<BagUIItemInfo>> lastListed;
 };
 
 }  // namespace wm

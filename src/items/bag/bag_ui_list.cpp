@@ -1,14 +1,40 @@
 #include "items/bag/bag_ui_list.h"
 
-#include <limits>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
 
+#include "engine/gui/controls/scroll_view.h"
+#include "engine/gui/panel.h"
 #include "items/bag/bag_ui_item_info.h"
 
 namespace wm {
+namespace {
+
+// Of two entries of one value the first listed comes first, and wins the selection.
+List<Ref<BagUIItemInfo>> InSortOrder(const List<Ref<BagUIItemInfo>>& listed) {
+    std::vector<std::pair<std::uint32_t, int>> order;
+    order.reserve(listed.Count());
+    for (int place = 0; place < listed.Count(); ++place) {
+        order.emplace_back(BagUIItem::SortValue(*listed[place]), place);
+    }
+    std::ranges::sort(order);
+    List<Ref<BagUIItemInfo>> sorted;
+    sorted.reserve(listed.Count());
+    for (const auto& [value, place] : order) {
+        sorted.push_back(listed[place]);
+    }
+    return sorted;
+}
+
+}  // namespace
 
 BagUIList::BagUIList(Handle<Node> node)
     : UIView(std::move(node)),
-      itemGridDict(Bind<Grid>("ScrollView/Grid"), BindNode("ScrollView/ItemButton")) {}
+      itemGridDict(Bind<Grid>("ScrollView/Grid"), BindNode("ScrollView/ItemButton")) {
+    StartTask(FollowView(), &lifetime);
+}
 
 void BagUIList::ShowItem(Ref<BagUIItemInfo> entry) {
     bagItemInfo = std::move(entry);
@@ -19,6 +45,8 @@ void BagUIList::ShowItem(Ref<BagUIItemInfo> entry) {
     ShowInfo(bagItemInfo);
 }
 
+// Only the entries that the view can come to have cells: the rest are given theirs as the view nears them,
+// which spares a long bag building and refreshing a thousand cells nobody sees at its open.
 void BagUIList::ShowEntries(const List<Ref<BagUIItemInfo>>& listed, bool isChangeTab,
                             Handle<Node> nullSprite) {
     if (nullSprite) {
@@ -26,42 +54,32 @@ void BagUIList::ShowEntries(const List<Ref<BagUIItemInfo>>& listed, bool isChang
     }
     SetInfoVisible(!listed.empty());
 
-    // The listed entries' cells are marked, and the cells left unmarked go: a set of every key, made at
-    // each open, cost more than the rest of a long list's refresh.
-    ++listing;
-    List<Ref<BagUIItem>> cells;
-    cells.reserve(listed.Count());
-    for (const Ref<BagUIItemInfo>& entry : listed) {
-        Ref<BagUIItem> cell = itemGridDict.GetValue(entry->GetValue());
-        if (cell) {
-            cell->listing = listing;
-        }
-        cells.push_back(std::move(cell));
+    sorted = InSortOrder(listed);
+    List<std::uint32_t> keys;
+    keys.reserve(sorted.Count());
+    for (const Ref<BagUIItemInfo>& entry : sorted) {
+        keys.push_back(entry->GetValue());
     }
-    List<std::uint32_t> stale;
-    for (const auto& [key, cell] : itemGridDict.GetAllGridItem()) {
-        if (cell->listing != listing) {
-            stale.push_back(key);
-        }
-    }
+    const List<Ref<BagUIItem>> cells = itemGridDict.MarkListed(keys);
     // Cells that stay keep their places until the grid is next laid out.
-    for (const std::uint32_t key : stale) {
+    for (const std::uint32_t key : itemGridDict.KeysLeftOut()) {
         itemGridDict.Remove(key, false);
     }
 
     const std::uint32_t remembered = bagItemInfo ? bagItemInfo->GetValue() : 0;
     bagItemInfo = nullptr;
-    Ref<BagUIItemInfo> selection;
-    std::uint32_t least = std::numeric_limits<std::uint32_t>::max();
-    for (int place = 0; place < listed.Count(); ++place) {
-        const Ref<BagUIItemInfo>& entry = listed[place];
-        const Ref<BagUIItem> cell = cells[place] ? cells[place] : itemGridDict.GetOrAdd(entry->GetValue());
-        cell->Refresh(entry);
-        if (cell->GetItemGridValue() < least) {
-            least = cell->GetItemGridValue();
-            selection = entry;
+    // Entries with cells stay a run from the first, so that no cell stands in another's place.
+    const ScrollView& view = *itemGridDict.GetScrollView();
+    int count = std::max(EntriesInReach(view.HomeRect()), EntriesInReach(view.GetPanel()->LocalRect()));
+    for (int place = 0; place < cells.Count(); ++place) {
+        if (cells[place]) {
+            count = std::max(count, place + 1);
         }
     }
+    built = 0;
+    BuildCells(count);
+
+    Ref<BagUIItemInfo> selection = sorted.empty() ? nullptr : sorted.front();
     if (remembered != 0 && !isChangeTab) {
         if (auto kept =
                 listed.Find([remembered](const auto& entry) { return entry->GetValue() == remembered; })) {
@@ -73,6 +91,31 @@ void BagUIList::ShowEntries(const List<Ref<BagUIItemInfo>>& listed, bool isChang
         itemGridDict.ScrollToStart();
     }
     ShowItem(selection);
+}
+
+int BagUIList::EntriesInReach(const Rect& clip) const {
+    const Grid& grid = *itemGridDict.GetUIGrid();
+    const float lowest = clip.min.y - clip.Size().y;
+    const float rows = std::floor((grid.GetNode()->LocalPosition().y - lowest) / grid.cell.y) + 2;
+    return std::clamp(static_cast<int>(rows) * std::max(grid.columns, 1), 0, sorted.Count());
+}
+
+void BagUIList::BuildCells(int count) {
+    for (; built < std::min(count, sorted.Count()); ++built) {
+        const Ref<BagUIItemInfo>& entry = sorted[built];
+        const Ref<BagUIItem> cell = itemGridDict.GetOrAdd(entry->GetValue());
+        cell->Refresh(entry);
+        cell->SetCheck(bagItemInfo && entry == bagItemInfo);
+    }
+}
+
+Task BagUIList::FollowView() {
+    while (true) {
+        co_await NextFrame();
+        if (built < sorted.Count() && IsVisible()) {
+            BuildCells(EntriesInReach(itemGridDict.GetScrollView()->GetPanel()->LocalRect()));
+        }
+    }
 }
 
 }  // namespace wm

@@ -2,10 +2,13 @@
 
 #include <cstdint>
 
+#include "engine/base/task.h"
 #include "items/bag/bag_ui_item.h"
 #include "ui/framework/ui_grid_template.h"
 
 namespace wm {
+
+struct Rect;
 
 /// What the bag's two lists share: a grid of a cell for each entry, sorted by the cells' names, with one
 /// entry selected, and a panel that shows that entry.
@@ -34,10 +37,20 @@ protected:
     virtual void ShowInfo(const Ref<BagUIItemInfo>& entry) = 0;
 
 private:
+    /// How many entries, from the first in sort order, the view can come to within one view's scroll.
+    int EntriesInReach(const Rect& clip) const;
+
+    /// Gives the entries from the last with a cell up to `count` theirs.
+    void BuildCells(int count);
+
+    Task FollowView();
+
     Ref<BagUIItemInfo> bagItemInfo;
     ItemGrid itemGridDict;
-    /// Counts the refreshes, to tell the cells that the last one listed.
-    std::uint32_t listing = 0;
+    /// The listed entries in sort order; those before `built` have their cells.
+    List<Ref<BagUIItemInfo>> sorted;
+    int built = 0;
+    Tracked lifetime;
 };
 
 }  // namespace wm

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <unordered_set>
+#include <cstdint>
 
 #include "engine/base/slot_map.h"
 #include "ui/framework/list_cell.h"
@@ -27,6 +27,32 @@ public:
         return GetValues().Find([&](const Ref<TValue>& cell) { return cell->GetSceneNode() == node; });
     }
 
+    /// The cell of each key, empty where it has none; marks them, so that `KeysLeftOut` then gives the keys
+    /// of the other cells. A long list refreshed at each open needs no set of its keys.
+    List<Ref<TValue>> MarkListed(const List<TKey>& keys) {
+        ++listing;
+        List<Ref<TValue>> cells;
+        cells.reserve(keys.Count());
+        for (const TKey& key : keys) {
+            Ref<TValue> cell = GetValue(key);
+            if (cell) {
+                static_cast<ListCell&>(*cell).listing = listing;
+            }
+            cells.push_back(std::move(cell));
+        }
+        return cells;
+    }
+
+    List<TKey> KeysLeftOut() const {
+        List<TKey> left;
+        for (const auto& [key, cell] : keyValueDict) {
+            if (static_cast<const ListCell&>(*cell).listing != listing) {
+                left.push_back(key);
+            }
+        }
+        return left;
+    }
+
 protected:
     bool CanAdd(const TKey& key, const Ref<TValue>& cell) const {
         return cell && !keyValueDict.Contains(key);
@@ -39,12 +65,15 @@ protected:
         keyValueDict.Set(key, cell);
     }
 
-    List<TKey> KeysNotIn(const List<TKey>& keys) const {
-        const std::unordered_set<TKey> kept(keys.begin(), keys.end());
-        return keyValueDict.Keys().FindAll([&](const TKey& key) { return !kept.contains(key); });
+    List<TKey> KeysNotIn(const List<TKey>& keys) {
+        MarkListed(keys);
+        return KeysLeftOut();
     }
 
     SlotMap<TKey, Ref<TValue>> keyValueDict;
+
+private:
+    std::uint32_t listing = 0;
 };
 
 }  // namespace wm

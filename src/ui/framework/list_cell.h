@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "ui/framework/ui_view.h"
@@ -23,6 +24,13 @@ public:
 
     /// Names the entry so that it sorts to this place, counted from 0.
     void SetOrder(int place);
+
+private:
+    template <class TKey, class TValue>
+    friend class KeyedCells;
+
+    /// The binder's refresh that last listed the cell's key.
+    std::uint32_t listing = 0;
 };
 
 using IGridItemValue = ListCell;
