@@ -1,13 +1,13 @@
 #include "items/bag/bag_ui_list.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 #include <vector>
 
 #include "engine/gui/controls/scroll_view.h"
 #include "engine/gui/panel.h"
 #include "items/bag/bag_ui_item_info.h"
+#include "ui/framework/cells_in_reach.h"
 
 namespace wm {
 namespace {
@@ -94,10 +94,7 @@ void BagUIList::ShowEntries(const List<Ref<BagUIItemInfo>>& listed, bool isChang
 }
 
 int BagUIList::EntriesInReach(const Rect& clip) const {
-    const Grid& grid = *itemGridDict.GetUIGrid();
-    const float lowest = clip.min.y - clip.Size().y;
-    const float rows = std::floor((grid.GetNode()->LocalPosition().y - lowest) / grid.cell.y) + 2;
-    return std::clamp(static_cast<int>(rows) * std::max(grid.columns, 1), 0, sorted.Count());
+    return std::min(CellsWithinAView(*itemGridDict.GetUIGrid(), clip), sorted.Count());
 }
 
 void BagUIList::BuildCells(int count) {

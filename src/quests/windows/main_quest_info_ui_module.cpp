@@ -1,7 +1,6 @@
 #include "quests/windows/main_quest_info_ui_module.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "protocol/pets/rune_info.pb.h"
 #include "runes/rune_tool.h"
@@ -16,6 +15,7 @@
 #include "quests/store/quest_mgr.h"
 #include "quests/talk_entries/quest_tool.h"
 #include "quests/windows/quest_info_ui.h"
+#include "ui/framework/cells_in_reach.h"
 
 namespace wm {
 namespace {
@@ -252,10 +252,7 @@ bool MainQuestInfoUIModule::DeleteStaleCells() {
 }
 
 int MainQuestInfoUIModule::CellsInReach(const Rect& clip) const {
-    const Grid& grid = *questWigetDict.GetUIGrid();
-    const float lowest = clip.min.y - clip.Size().y;
-    const float rows = std::floor((grid.GetNode()->LocalPosition().y - lowest) / grid.cell.y) + 2;
-    return std::clamp(static_cast<int>(rows), 0, orderedCells.Count());
+    return std::min(CellsWithinAView(*questWigetDict.GetUIGrid(), clip), orderedCells.Count());
 }
 
 void MainQuestInfoUIModule::SwitchCells(int count) {

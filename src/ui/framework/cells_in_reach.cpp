@@ -19,6 +19,12 @@ constexpr int kEdgeRows = 2;
 
 }  // namespace
 
+int CellsWithinAView(const Grid& grid, const Rect& clip) {
+    const float lowest = clip.min.y - clip.Size().y;
+    const float rows = std::floor((grid.GetNode()->LocalPosition().y - lowest) / grid.cell.y) + kEdgeRows;
+    return static_cast<int>(std::max(rows, 0.0F)) * std::max(grid.columns, 1);
+}
+
 CellsInReach::CellsInReach(Handle<Grid> grid, Handle<ScrollView> view)
     : grid(std::move(grid)), view(std::move(view)) {}
 
@@ -38,11 +44,7 @@ void CellsInReach::Switch(const List<Handle<Node>>& cells, bool shown) {
 }
 
 int CellsInReach::Reach() const {
-    const Rect clip = view->GetPanel()->LocalRect();
-    const float lowest = clip.min.y - clip.Size().y;
-    const float rows = std::floor((grid->GetNode()->LocalPosition().y - lowest) / grid->cell.y) + kEdgeRows;
-    const int cells = static_cast<int>(std::max(rows, 0.0F)) * std::max(grid->columns, 1);
-    return std::min(cells, ordered.Count());
+    return std::min(CellsWithinAView(*grid, view->GetPanel()->LocalRect()), ordered.Count());
 }
 
 void CellsInReach::SwitchOn(int count) {
