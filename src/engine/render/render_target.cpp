@@ -89,11 +89,6 @@ public:
 
     bool IsHeldBy(const RenderTarget& target) const { return owner == &target; }
 
-    /// Whether `target` is as wide or as tall as they are, and so may be what sized them.
-    bool Reaches(const RenderTarget& target) const {
-        return framebuffer.Exists() && (target.width >= width || target.height >= height);
-    }
-
     /// What `target` drew here is no longer wanted.
     void Forget(const RenderTarget& target) {
         if (owner == &target) {
@@ -273,15 +268,6 @@ void RenderTarget::WarmResolve() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from.Get());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into.Get());
     glBlitFramebuffer(0, 0, kSide, kSide, 0, 0, kSide, kSide, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-}
-
-void RenderTarget::GiveBackSamples() {
-    if (samples <= 1) {
-        return;
-    }
-    if (Samples& shared = Shared(); shared.Reaches(*this)) {
-        shared.LeaveDriver();
-    }
 }
 
 bool RenderTarget::ResolveOnto(unsigned into) {

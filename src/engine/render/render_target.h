@@ -37,11 +37,6 @@ public:
 
     Image ReadPixels();
 
-    /// For a target drawn into now and then, as a capture is: what it drew is resolved, and the shared
-    /// samples leave the driver if they reach its size, to be made again at the size of the next target
-    /// drawn.
-    void GiveBackSamples();
-
     /// Resolves what was drawn straight into `into`, a framebuffer of at least this size with no samples of
     /// its own, instead of into this target's colour, which then holds nothing worth showing. False where
     /// the driver refuses, as when the two hold colour in different formats: nothing was drawn there then.

@@ -93,9 +93,6 @@ Image Capture() {
     DrawFrame();
     capture = nullptr;
     Image picture = target.ReadPixels();
-    // Samples of the screen's size stood in the driver for the rest of the game, for the model views to draw
-    // their small pictures in.
-    target.GiveBackSamples();
     // A screen is opaque, whatever was drawn into its alpha.
     for (std::size_t alpha = Image::kChannels - 1; alpha < picture.pixels.size(); alpha += Image::kChannels) {
         picture.pixels[alpha] = 255;

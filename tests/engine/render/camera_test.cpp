@@ -484,28 +484,6 @@ TEST_F(CameraTest, SmoothedViewsSamplesLeaveTheDriverWithTheLastView) {
     EXPECT_LE(Renderer::Stats().mostTextureBytes + kSamplesBytes, withView);
 }
 
-// A capture is of the screen's size, and the model views that share its samples are far smaller: once it is
-// read, the samples leave, and the next view's picture makes them again at its own size.
-TEST_F(CameraTest, ACaptureGivesBackTheSamplesOfTheScreensSize) {
-    Texture::ReleaseAll();
-    constexpr int kSide = 64;
-    const std::size_t screenSamplesBytes =
-        std::size_t{8} * RenderTarget::kSmoothSamples * Screen::Width() * Screen::Height();
-    AddCard({}, kRed);
-    camera->backgroundColor = {0, 0, 0, 0};
-    camera->targetTexture = MakeRef<RenderTarget>(kSide, kSide, RenderTarget::kSmoothSamples);
-    Capture();
-    EXPECT_EQ(camera->targetTexture->ReadPixels().At(kSide / 2, kSide / 2), kRed);
-    Step();
-
-    AddCard({0, 0, -1}, {1, 1, 1, 1})->GetMaterial()->mainTexture =
-        Texture::FromImage(Image::Filled(2, 2, kGreen));
-    Renderer::DrawFrame();
-    EXPECT_GT(Renderer::Stats().mostTextureBytes, 0);
-    EXPECT_LT(Renderer::Stats().mostTextureBytes, screenSamplesBytes);
-    EXPECT_EQ(camera->targetTexture->ReadPixels().At(kSide / 2, kSide / 2), kGreen);
-}
-
 TEST_F(CameraTest, DrawsAMirroredModelIntoATextureFarFromTheOrigin) {
     const Vec3 far(0, -20000, 0);
     AddCard(far, kRed)->GetNode()->SetLocalScale({-1, 1, 1});
