@@ -136,7 +136,9 @@ void PaintApart(const Camera& camera, float scale, int samples) {
         picture.reset();
     }
     const glm::ivec2 size(glm::ceil(camera.PixelSize() * scale));
-    Sized(picture, size, samples, opaque).BeginDrawing(true);
+    RenderTarget& sized = Sized(picture, size, samples, opaque);
+    sized.SetColorOnDemand(true);
+    sized.BeginDrawing(true);
     PaintView(camera, true);
     if (!ResolvedOntoScreen(*picture, camera)) {
         Show(*picture, camera);

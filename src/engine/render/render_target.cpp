@@ -189,11 +189,15 @@ RenderTarget::Samples& RenderTarget::Shared() const {
     return Samples::For(samples, format);
 }
 
-void RenderTarget::Allocate() {
-    const DrawingPause pause;
+void RenderTarget::LimitSamples() {
     GLint mostSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
     samples = std::min(samples, mostSamples);
+}
+
+void RenderTarget::Allocate() {
+    const DrawingPause pause;
+    LimitSamples();
     glTexStorage2D(GL_TEXTURE_2D, 1, format, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Get());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.Get(), 0);
@@ -221,7 +225,9 @@ void RenderTarget::ReleaseFromDriver() {
 }
 
 void RenderTarget::BeginDrawing(bool cleared) {
-    if (!color.Exists()) {
+    if (!color.Exists() && colorOnDemand && samples > 1) {
+        LimitSamples();
+    } else if (!color.Exists()) {
         Bind(0);
     }
     MarkUsed();
@@ -240,9 +246,26 @@ void RenderTarget::Resolve() {
         return;
     }
     const DrawingPause pause;
+    if (!color.Exists()) {
+        AllocateWhereBound();
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, Shared().Framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer.Get());
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+// In the midst of a picture: the texture bound on the active unit stays bound, and what was drawn stays
+// drawn.
+void RenderTarget::AllocateWhereBound() {
+    GLint unit = GL_TEXTURE0;
+    GLint bound = 0;
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &unit);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    const bool wasDrawn = drawn;
+    BindName(unit - GL_TEXTURE0, color);
+    Allocate();
+    drawn = wasDrawn;
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
 }
 
 // Samples and colour of their own, so that no target's shared samples change hands. Sides that are not powers

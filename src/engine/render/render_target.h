@@ -24,6 +24,10 @@ public:
     /// without. Set it before it is first bound or drawn into.
     void SetDepthBuffer(bool kept) { depthBuffered = kept; }
 
+    /// For a target with samples that is mostly resolved straight onto the screen: its colour is made only
+    /// when something is first resolved into it.
+    void SetColorOnDemand(bool onDemand) { colorOnDemand = onDemand; }
+
     /// Only in a pass. Has the software driver ready the program that resolves a smoothed picture into its
     /// colour, so that the first frame that shows one waits for no compiler. Draws nothing that is seen.
     static void WarmResolve();
@@ -51,7 +55,11 @@ private:
     class Samples;
 
     Samples& Shared() const;
+    /// To what the driver can draw.
+    void LimitSamples();
     void Allocate();
+    /// Its colour, made in the midst of a picture.
+    void AllocateWhereBound();
     void Resolve();
     /// Puts the resolved colour back into the shared samples.
     void Restore();
@@ -59,6 +67,7 @@ private:
     int samples;
     unsigned format;
     bool depthBuffered = true;
+    bool colorOnDemand = false;
     bool unresolved = false;
     /// Since it was allocated: its colour is worth restoring.
     bool drawn = false;

@@ -484,6 +484,41 @@ TEST_F(CameraTest, SmoothedViewsSamplesLeaveTheDriverWithTheLastView) {
     EXPECT_LE(Renderer::Stats().mostTextureBytes + kSamplesBytes, withView);
 }
 
+// A smoothed picture that is resolved straight onto the screen holds only its samples in the driver. Once it
+// is resolved into its colour, as when another target takes the samples in the midst of a picture, the colour
+// is made and shows what was drawn.
+TEST_F(CameraTest, ATargetWithItsColorOnDemandMakesItOnlyWhenResolvedIntoIt) {
+    constexpr int kSide = 64;
+    constexpr int kSamples = RenderTarget::kSmoothSamples;
+    constexpr std::size_t kSamplesBytes = std::size_t{8} * kSamples * kSide * kSide;
+    Display::RequireContext();
+    Texture::ReleaseAll();
+    Renderer::Stats() = {};
+    GlName screenColor{GlName::Kind::Texture};
+    GlName screen{GlName::Kind::Framebuffer};
+    glBindTexture(GL_TEXTURE_2D, screenColor.Get());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, kSide, kSide);
+    glBindFramebuffer(GL_FRAMEBUFFER, screen.Get());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, screenColor.Get(), 0);
+
+    RenderTarget picture(kSide, kSide, kSamples);
+    picture.SetColorOnDemand(true);
+    picture.BeginDrawing(true);
+    Gl::ClearColor(kRed);
+    ASSERT_TRUE(picture.ResolveOnto(screen.Get()));
+    EXPECT_EQ(Renderer::Stats().mostTextureBytes, kSamplesBytes);
+    std::array<std::uint8_t, Image::kChannels> shown{};
+    glBindFramebuffer(GL_FRAMEBUFFER, screen.Get());
+    glReadPixels(kSide / 2, kSide / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, shown.data());
+    EXPECT_EQ(shown, (std::array<std::uint8_t, Image::kChannels>{255, 0, 0, 255}));
+
+    picture.BeginDrawing(true);
+    Gl::ClearColor(kGreen);
+    RenderTarget other(kSide, kSide, kSamples);
+    other.BeginDrawing(true);
+    EXPECT_EQ(picture.ReadPixels().At(kSide / 2, kSide / 2), kGreen);
+}
+
 TEST_F(CameraTest, DrawsAMirroredModelIntoATextureFarFromTheOrigin) {
     const Vec3 far(0, -20000, 0);
     AddCard(far, kRed)->GetNode()->SetLocalScale({-1, 1, 1});
