@@ -1,5 +1,6 @@
 #include "app/game_process_mgr.h"
 #include "engine/gui/map/map_view.h"
+#include "engine/gui/sprite.h"
 #include "engine/gui/widget.h"
 #include "protocol/pets/dex.pb.h"
 #include "protocol/world/map.pb.h"
@@ -19,7 +20,25 @@ namespace wm {
 namespace {
 
 using MapGallery = test::WindowTest;
-using Maps = test::WindowTest;
+
+class Maps : public test::WindowTest {
+protected:
+    /// The map over the meadow, where the player stands, with its first pet area's pop-up.
+    Ref<WorldMapConfig> ShowTheMeadowsPetArea() {
+        // The game holds every scene back until a login.
+        WalkMgr::Instance().UnRegCheckChangeScene(&GameProcessMgr::Instance());
+        MSG::SceneChange change;
+        change.nextsceneid = 2;
+        Receive(MSG_SCENE_CHANGE, change);
+        WalkMgr::Instance().RegCheckChangeScene(&GameProcessMgr::Instance());
+        const Ref<SceneConfig> scene = WalkMgr::Instance().GetSceneConfig();
+        EXPECT_TRUE(scene && scene->IsMiniMap);
+        const Ref<WorldMapConfig> meadow = WorldMapConfigMgr::Instance().GetConfigBySceneId(2);
+        MapUI::Instance().ShowUI(meadow, scene->PetAreaCfgMgr.config.Values().front());
+        Settle();
+        return meadow;
+    }
+};
 
 TEST_F(MapGallery, World) {
     WorldMapUI::Instance().ShowUI(true, {1000, 2000});
@@ -100,21 +119,21 @@ TEST_F(Maps, AClaimGoesByTheCountsThatTheListShows) {
 
 // Showing the player's own scene again over an open map leaves its area pop-up as it is.
 TEST_F(Maps, ShowingTheOwnSceneAgainKeepsTheAreaPopUp) {
-    // The game holds every scene back until a login.
-    WalkMgr::Instance().UnRegCheckChangeScene(&GameProcessMgr::Instance());
-    MSG::SceneChange change;
-    change.nextsceneid = 2;
-    Receive(MSG_SCENE_CHANGE, change);
-    WalkMgr::Instance().RegCheckChangeScene(&GameProcessMgr::Instance());
-    const Ref<SceneConfig> scene = WalkMgr::Instance().GetSceneConfig();
-    ASSERT_TRUE(scene && scene->IsMiniMap);
-    const Ref<WorldMapConfig> meadow = WorldMapConfigMgr::Instance().GetConfigBySceneId(2);
-    MapUI::Instance().ShowUI(meadow, scene->PetAreaCfgMgr.config.Values().front());
-    Settle();
+    const Ref<WorldMapConfig> meadow = ShowTheMeadowsPetArea();
     ASSERT_TRUE(IsShown("MapUI/PetAreaContainer"));
     MapUI::Instance().ShowUI(meadow);
     Settle();
     EXPECT_TRUE(IsShown("MapUI/PetAreaContainer"));
+}
+
+// The habitat pictures have an atlas apart from the minimap's: the pop-up finds both kinds in it.
+TEST_F(Maps, TheAreaPopUpFindsTheHabitatOfEachKindOfArea) {
+    ShowTheMeadowsPetArea();
+    const Handle<Sprite> habitat = Get<Sprite>("MapUI/PetAreaContainer/AreaSprite");
+    EXPECT_TRUE(habitat->GetAtlasSprite());
+    for (const char* picture : {"ScenePetMap_1", "ScenePetMap_5"}) {
+        EXPECT_TRUE(habitat->GetAtlas()->Find(picture)) << picture;
+    }
 }
 
 TEST_F(Maps, AZoomLastsFromOneShowingToTheNext) {

@@ -513,8 +513,8 @@ void Texture::ReleaseIdle() {
     if (bytes > kBudgetBytes) {
         std::vector<Texture*> oldestFirst;
         for (const auto& entry : Uploaded()) {
-            if (entry.first->lastBound != newest && entry.first->LeavesOverBudget() &&
-                std::ranges::find(leaving, entry.first) == leaving.end()) {
+            if (entry.first->lastBound != newest && !entry.first->IsAwaited(now) &&
+                entry.first->LeavesOverBudget() && std::ranges::find(leaving, entry.first) == leaving.end()) {
                 oldestFirst.push_back(entry.first);
             }
         }
@@ -586,8 +586,8 @@ void Texture::NoteUploaded(std::size_t bytes) {
         std::vector<Texture*> leaving;
         for (const auto& entry : Uploaded()) {
             Texture* texture = entry.first;
-            if (texture->lastBound < shownLast && typeid(*texture) == typeid(Texture) &&
-                !IsArriving(texture)) {
+            if (texture->lastBound < shownLast && !texture->IsAwaited(now) &&
+                typeid(*texture) == typeid(Texture) && !IsArriving(texture)) {
                 leaving.push_back(texture);
             }
         }
@@ -611,8 +611,17 @@ void Texture::ReleaseFromDriver() {
     DropUnpackings(this);
 }
 
+// A window asks for its pictures a frame or two before it first draws them, while what it opens over is still
+// drawn and its model view draws into new targets: a re-opened window's pictures, already in the driver, then
+// idled longest and made the room for those, to be unpacked again at once. Keeping them costs no memory that
+// is not held already; one that the window does not draw within seconds goes as any other.
+bool Texture::IsAwaited(double now) const {
+    return awaitedSince && now - *awaitedSince < kSweepSeconds;
+}
+
 void Texture::Bind(int unit, Alpha alpha) {
     MarkUsed();
+    awaitedSince.reset();
     const bool isNew = BindName(unit, alpha == Alpha::Straight ? straight : premultiplied);
     if (isNew) {
         // The halved copies add a third.
@@ -745,12 +754,13 @@ std::function<Image()> Texture::FileUnpacker(Alpha alpha) const {
     return [bytes = encoded, layout] { return Image::Decode(*bytes, layout); };
 }
 
-// A copy already in the driver counts as shown, so that the room made before the window's first frame is
-// not made from it.
+// A copy already in the driver counts as shown, and stays until the window draws it, so that the room made
+// before the window's first frame is not made from it.
 void Texture::Prepare(Alpha alpha) {
     const GlName& object = alpha == Alpha::Straight ? straight : premultiplied;
     if (object.Exists()) {
         MarkUsed();
+        awaitedSince = lastBound;
         return;
     }
     if (path.empty() || Unpackings().contains({this, alpha})) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,6 +96,9 @@ protected:
 private:
     static void ReleaseIdle();
 
+    /// Whether a window asked for its copy in the driver and has not drawn it since.
+    bool IsAwaited(double now) const;
+
     /// What unpacks its file's pixels as the driver takes them, or nothing for a picture with no file.
     std::function<Image()> FileUnpacker(Alpha alpha) const;
 
@@ -117,6 +121,7 @@ private:
     GlName straight{GlName::Kind::Texture};
     GlName premultiplied{GlName::Kind::Texture};
     double lastBound = 0;
+    std::optional<double> awaitedSince;
 };
 
 }  // namespace wm

@@ -217,6 +217,45 @@ TEST_F(CameraTest, WhatTheLastPictureShowedStaysWhileTheNextIsDrawn) {
     EXPECT_EQ(Renderer::Stats().textureUploads, 1);
 }
 
+// A picture in the driver that a window asks for stays past the budget through the frames before the window
+// first draws it, though pictures shown meanwhile are newer; one not drawn within seconds goes as any other.
+TEST_F(CameraTest, APictureAWindowAsksForAgainStaysPastTheBudgetUntilItIsDrawn) {
+    constexpr float kLongerThanAWaitSeconds = 6;
+    // Two of these fit the budget beside the target that captures the screen, and three do not, once what
+    // tests before this one left in the driver is gone.
+    Texture::ReleaseAll();
+    constexpr int kSide = 1900;
+    constexpr std::array kColors{kRed, kGreen, kBlue};
+    const Vec3 middle(0, 0, 0);
+    List<Handle<MeshRenderer>> cards;
+    for (const Color color : kColors) {
+        cards.push_back(AddCard(middle, {1, 1, 1, 1}));
+        const Ref<Texture> texture = Texture::FromImage(Image::Filled(kSide, kSide, color));
+        texture->SetMipLevels(0);
+        cards.back()->GetMaterial()->mainTexture = texture;
+    }
+    // What showing only that card uploads.
+    const auto show = [&](int shown) {
+        for (int index = 0; index < cards.Count(); ++index) {
+            cards[index]->GetNode()->SetActive(index == shown);
+        }
+        EXPECT_EQ(SeenAt(middle), kColors[shown]);
+        const int uploads = Renderer::Stats().textureUploads;
+        Step();
+        return uploads;
+    };
+    show(1);
+    for (const float waited : {0.0F, kLongerThanAWaitSeconds}) {
+        show(0);
+        cards[0]->GetMaterial()->mainTexture->Prepare(Texture::Alpha::Straight);
+        show(2);
+        show(1);
+        RunFor(waited);
+        show(2);
+        EXPECT_EQ(show(0), waited == 0 ? 0 : 1) << waited;
+    }
+}
+
 // A picture from a file is unpacked on a worker: until it has come its card draws without it, and a file that
 // cannot be unpacked is logged once and stays so.
 TEST_F(CameraTest, APictureFromAFileFillsInOnceAWorkerHasUnpackedIt) {
