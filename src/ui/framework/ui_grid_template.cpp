@@ -18,7 +18,17 @@ int GridHost::ChosenSpare() const {
     return chosen;
 }
 
+// A row added while its view is away starts dormant: the view wakes those that it can reach before its first
+// picture, so that opening a long list switches on only those.
 Handle<Node> GridHost::TakeNode() {
+    const Handle<Node> node = PickNode();
+    if (GetScrollView() && !container->ActiveInHierarchy()) {
+        node->SetDormant(true);
+    }
+    return node;
+}
+
+Handle<Node> GridHost::PickNode() {
     if (!tempGoList.empty()) {
         return tempGoList.RemoveAt(ChosenSpare());
     }

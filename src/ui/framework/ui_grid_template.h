@@ -36,6 +36,7 @@ protected:
 
 private:
     int ChosenSpare() const;
+    Handle<Node> PickNode();
 
     Handle<Grid> uiGrid;
     List<Handle<Node>> tempGoList;

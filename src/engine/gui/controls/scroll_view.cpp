@@ -4,6 +4,8 @@
 
 #include "engine/base/clock.h"
 #include "engine/gui/controls/slider.h"
+#include "engine/gui/draw/gui_order.h"
+#include "engine/gui/geometry.h"
 #include "engine/gui/layout/placement.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/prefab_xml.h"
@@ -114,12 +116,56 @@ void ScrollView::OnEnable() {
     if (horizontalBar) {
         horizontalBar->SetDirection(BarDirection::LeftToRight);
     }
+    reachDecided = false;
+    GuiOrder::BeforeLook().Add(this, &ScrollView::KeepReachableRowsAwake);
 }
 
 void ScrollView::OnDisable() {
     dragging = false;
     velocity = {};
     wheelLeft = {};
+    GuiOrder::BeforeLook().Remove(this, &ScrollView::KeepReachableRowsAwake);
+    // Rows stay dormant only while something will wake them: with the window away they cost nothing as they
+    // are, but a view switched off on its own leaves its rows to show.
+    if (node->ActiveInHierarchy()) {
+        WakeEveryRow();
+    }
+}
+
+// A row falls dormant once it lies two views beyond the clip, and wakes within one, so that a view moving to
+// and fro does not switch the same rows at every frame; the margin also covers a soft edge. A row falls
+// dormant only on bounds measured as the content stands.
+void ScrollView::KeepReachableRowsAwake() {
+    const Rect clip = panel->LocalRect();
+    if (reachDecided && clip == reachedClip && node->ChangeStamp() == reachedStamp) {
+        return;
+    }
+    const Vec2 view = clip.Size() * Axes();
+    // One capture, so that the visit fits in the function without an allocation.
+    const struct {
+        bool measured;
+        Rect wakesWithin;
+        Rect restsBeyond;
+    } reach{!boundsChanged && measuredFrame != kNotMeasured,
+            {clip.min - view, clip.max + view},
+            {clip.min - view * 2.0F, clip.max + view * 2.0F}};
+    measure.ForEachRow(*node, [&reach](Node& row, const std::optional<Rect>& bounds) {
+        if (!bounds) {
+            row.SetDormant(false);
+        } else if (row.IsDormant()) {
+            row.SetDormant(!Overlap(*bounds, reach.wakesWithin));
+        } else if (reach.measured) {
+            row.SetDormant(!Overlap(*bounds, reach.restsBeyond));
+        }
+    });
+    reachDecided = true;
+    reachedClip = clip;
+    reachedStamp = node->ChangeStamp();
+    Node::SealChanges();
+}
+
+void ScrollView::WakeEveryRow() {
+    measure.ForEachRow(*node, [](Node& row, const std::optional<Rect>&) { row.SetDormant(false); });
 }
 
 Vec2 ScrollView::Axes() const {

@@ -120,6 +120,11 @@ private:
     Vec2 Overshoot() const;
     Vec2 Overshoot(const Rect& bounds) const;
 
+    /// Makes the rows (the nodes two levels below) that the view cannot reach soon dormant, and wakes those
+    /// that it can: a long list then costs what is near the view. Runs as the picture's order is asked for.
+    void KeepReachableRowsAwake();
+    void WakeEveryRow();
+
     void Coast(float seconds);
     void RollWheel(float seconds);
     void UpdateBars();
@@ -146,6 +151,10 @@ private:
     mutable ContentMeasure measure;
     Rect measuredContent;
     std::int64_t measuredFrame = kNotMeasured;
+    /// What the rows' dormancy was last decided on: the clip, and the stamp of all below the view.
+    Rect reachedClip;
+    std::uint32_t reachedStamp = 0;
+    bool reachDecided = false;
 };
 
 /// The spring of a scroll view: the clip rectangle stays where it is on the screen. A target beyond the
