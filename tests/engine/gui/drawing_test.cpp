@@ -912,6 +912,16 @@ TEST_F(GuiDrawing, ARowThatAScrollBringsIntoReachShowsAsInTheListBuiltWhereItSta
         EXPECT_EQ(Get<ScrollView>("View")->ContentBounds(), bounds);
         fresh->DestroyNow();
     }
+
+    // A view switched off leaves every row to show.
+    const Handle<Node> still = build(0);
+    for (const Handle<Node>& row : Find("Grid")->Children()) {
+        row->SetDormant(true);
+    }
+    Get<ScrollView>("View")->SetEnabled(false);
+    EXPECT_TRUE(Capture().pixels == scrolled.front().pixels);
+    EXPECT_FALSE(Find("Row150")->IsDormant());
+    still->DestroyNow();
 }
 
 TEST_F(GuiDrawing, ARenderTargetShowsWhatWasDrawnIntoIt) {

@@ -89,6 +89,8 @@ void ScrollView::OnAttach() {
     listener->onDrag.Add(this, &ScrollView::Drag);
     listener->onDragEnd.Add(this, &ScrollView::EndDrag);
     listener->onScroll.Add(this, &ScrollView::HandleWheel);
+    // For its whole life, since a view switched off while its rows show must wake them.
+    GuiOrder::BeforeLook().Add(this, &ScrollView::KeepReachableRowsAwake);
 }
 
 void ScrollView::ListenTo(Handle<ScrollBar> bar, int axis) {
@@ -116,17 +118,15 @@ void ScrollView::OnEnable() {
     if (horizontalBar) {
         horizontalBar->SetDirection(BarDirection::LeftToRight);
     }
-    reachDecided = false;
-    GuiOrder::BeforeLook().Add(this, &ScrollView::KeepReachableRowsAwake);
 }
 
 void ScrollView::OnDisable() {
     dragging = false;
     velocity = {};
     wheelLeft = {};
-    GuiOrder::BeforeLook().Remove(this, &ScrollView::KeepReachableRowsAwake);
-    // Rows stay dormant only while something will wake them: with the window away they cost nothing as they
-    // are, but a view switched off on its own leaves its rows to show.
+}
+
+void ScrollView::OnDestroy() {
     if (node->ActiveInHierarchy()) {
         WakeEveryRow();
     }
@@ -136,10 +136,29 @@ void ScrollView::OnDisable() {
 // and fro does not switch the same rows at every frame; the margin also covers a soft edge. A row falls
 // dormant only on bounds measured as the content stands.
 void ScrollView::KeepReachableRowsAwake() {
-    const Rect clip = panel->LocalRect();
-    if (reachDecided && clip == reachedClip && node->ChangeStamp() == reachedStamp) {
+    if (!node->ActiveInHierarchy()) {
         return;
     }
+    const Rect clip = panel->LocalRect();
+    const bool running = IsActiveAndEnabled();
+    if (reachDecided && running == decidedRunning && clip == reachedClip &&
+        node->ChangeStamp() == reachedStamp) {
+        return;
+    }
+    reachDecided = true;
+    decidedRunning = running;
+    reachedClip = clip;
+    // Shown with the view switched off, its rows show whole.
+    if (!running) {
+        WakeEveryRow();
+    } else {
+        KeepRowsInReachAwake(clip);
+    }
+    reachedStamp = node->ChangeStamp();
+    Node::SealChanges();
+}
+
+void ScrollView::KeepRowsInReachAwake(const Rect& clip) {
     const Vec2 view = clip.Size() * Axes();
     // One capture, so that the visit fits in the function without an allocation.
     const struct {
@@ -158,10 +177,6 @@ void ScrollView::KeepReachableRowsAwake() {
             row.SetDormant(!Overlap(*bounds, reach.restsBeyond));
         }
     });
-    reachDecided = true;
-    reachedClip = clip;
-    reachedStamp = node->ChangeStamp();
-    Node::SealChanges();
 }
 
 void ScrollView::WakeEveryRow() {

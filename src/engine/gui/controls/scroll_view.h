@@ -69,6 +69,7 @@ public:
     void OnAttach() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void LateUpdate() override;
 
     Movement movement = Movement::Vertical;
@@ -123,6 +124,7 @@ private:
     /// Makes the rows (the nodes two levels below) that the view cannot reach soon dormant, and wakes those
     /// that it can: a long list then costs what is near the view. Runs as the picture's order is asked for.
     void KeepReachableRowsAwake();
+    void KeepRowsInReachAwake(const Rect& clip);
     void WakeEveryRow();
 
     void Coast(float seconds);
@@ -155,6 +157,7 @@ private:
     Rect reachedClip;
     std::uint32_t reachedStamp = 0;
     bool reachDecided = false;
+    bool decidedRunning = false;
 };
 
 /// The spring of a scroll view: the clip rectangle stays where it is on the screen. A target beyond the
