@@ -1,5 +1,7 @@
 #include "ui/framework/ui_grid_template.h"
 
+#include "engine/gui/controls/scroll_view.h"
+
 namespace wm {
 
 GridHost::GridHost(Handle<Grid> grid, Handle<Node> itemTemplate, Grid::Sorting sorting)
@@ -24,6 +26,7 @@ Handle<Node> GridHost::TakeNode() {
     const Handle<Node> node = PickNode();
     if (GetScrollView() && !container->ActiveInHierarchy()) {
         node->SetDormant(true);
+        GetScrollView()->NoteDormantRows();
     }
     return node;
 }

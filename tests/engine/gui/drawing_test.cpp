@@ -918,6 +918,7 @@ TEST_F(GuiDrawing, ARowThatAScrollBringsIntoReachShowsAsInTheListBuiltWhereItSta
     for (const Handle<Node>& row : Find("Grid")->Children()) {
         row->SetDormant(true);
     }
+    Get<ScrollView>("View")->NoteDormantRows();
     Get<ScrollView>("View")->SetEnabled(false);
     EXPECT_TRUE(Capture().pixels == scrolled.front().pixels);
     EXPECT_FALSE(Find("Row150")->IsDormant());

@@ -89,8 +89,23 @@ void ScrollView::OnAttach() {
     listener->onDrag.Add(this, &ScrollView::Drag);
     listener->onDragEnd.Add(this, &ScrollView::EndDrag);
     listener->onScroll.Add(this, &ScrollView::HandleWheel);
-    // For its whole life, since a view switched off while its rows show must wake them.
-    GuiOrder::BeforeLook().Add(this, &ScrollView::KeepReachableRowsAwake);
+}
+
+void ScrollView::NoteDormantRows() {
+    holdsDormantRows = true;
+    Listen(true);
+}
+
+// Every view that shows, and every one that holds dormant rows, since one shown switched off must wake them,
+// looks at the picture's order; the others cost it nothing.
+void ScrollView::Listen(bool listen) {
+    if (std::exchange(listening, listen) != listen) {
+        if (listen) {
+            GuiOrder::BeforeLook().Add(this, &ScrollView::KeepReachableRowsAwake);
+        } else {
+            GuiOrder::BeforeLook().Remove(this, &ScrollView::KeepReachableRowsAwake);
+        }
+    }
 }
 
 void ScrollView::ListenTo(Handle<ScrollBar> bar, int axis) {
@@ -118,12 +133,14 @@ void ScrollView::OnEnable() {
     if (horizontalBar) {
         horizontalBar->SetDirection(BarDirection::LeftToRight);
     }
+    Listen(true);
 }
 
 void ScrollView::OnDisable() {
     dragging = false;
     velocity = {};
     wheelLeft = {};
+    Listen(holdsDormantRows);
 }
 
 void ScrollView::OnDestroy() {
@@ -151,20 +168,23 @@ void ScrollView::KeepReachableRowsAwake() {
     // Shown with the view switched off, its rows show whole.
     if (!running) {
         WakeEveryRow();
+        holdsDormantRows = false;
+        Listen(false);
     } else {
-        KeepRowsInReachAwake(clip);
+        holdsDormantRows = KeepRowsInReachAwake(clip);
     }
     reachedStamp = node->ChangeStamp();
     Node::SealChanges();
 }
 
-void ScrollView::KeepRowsInReachAwake(const Rect& clip) {
+bool ScrollView::KeepRowsInReachAwake(const Rect& clip) {
     const Vec2 view = clip.Size() * Axes();
     // One capture, so that the visit fits in the function without an allocation.
-    const struct {
+    struct {
         bool measured;
         Rect wakesWithin;
         Rect restsBeyond;
+        bool anyDormant = false;
     } reach{!boundsChanged && measuredFrame != kNotMeasured,
             {clip.min - view, clip.max + view},
             {clip.min - view * 2.0F, clip.max + view * 2.0F}};
@@ -176,7 +196,9 @@ void ScrollView::KeepRowsInReachAwake(const Rect& clip) {
         } else if (reach.measured) {
             row.SetDormant(!Overlap(*bounds, reach.restsBeyond));
         }
+        reach.anyDormant = reach.anyDormant || row.IsDormant();
     });
+    return reach.anyDormant;
 }
 
 void ScrollView::WakeEveryRow() {

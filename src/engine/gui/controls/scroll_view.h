@@ -34,6 +34,9 @@ public:
         measuredFrame = kNotMeasured;
     }
 
+    /// Tells the view that rows below it are dormant, so that it wakes them when it shows, switched off too.
+    void NoteDormantRows();
+
     /// Moves the content at once, without any limit.
     void MoveRelative(Vec2 delta);
 
@@ -124,7 +127,9 @@ private:
     /// Makes the rows (the nodes two levels below) that the view cannot reach soon dormant, and wakes those
     /// that it can: a long list then costs what is near the view. Runs as the picture's order is asked for.
     void KeepReachableRowsAwake();
-    void KeepRowsInReachAwake(const Rect& clip);
+    /// Whether any row is left dormant.
+    bool KeepRowsInReachAwake(const Rect& clip);
+    void Listen(bool listen);
     void WakeEveryRow();
 
     void Coast(float seconds);
@@ -158,6 +163,8 @@ private:
     std::uint32_t reachedStamp = 0;
     bool reachDecided = false;
     bool decidedRunning = false;
+    bool holdsDormantRows = false;
+    bool listening = false;
 };
 
 /// The spring of a scroll view: the clip rectangle stays where it is on the screen. A target beyond the
