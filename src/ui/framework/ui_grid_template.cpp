@@ -20,15 +20,23 @@ int GridHost::ChosenSpare() const {
     return chosen;
 }
 
-// A row added while its view is away starts dormant: the view wakes those that it can reach before its first
-// picture, so that opening a long list switches on only those.
+// A row added while its view is away starts dormant once the rows before it would fill a few views: the view
+// wakes those that it can reach before its first picture, so that opening a long list switches on only those,
+// while a short list, which would wake each of its rows alone, opens as it did.
 Handle<Node> GridHost::TakeNode() {
     const Handle<Node> node = PickNode();
-    if (GetScrollView() && !container->ActiveInHierarchy()) {
+    const Handle<ScrollView> view = GetScrollView();
+    if (view && !container->ActiveInHierarchy() &&
+        container->ChildCount() > kViewsAwake * CellsInView(*view)) {
         node->SetDormant(true);
-        GetScrollView()->NoteDormantRows();
+        view->NoteDormantRows();
     }
     return node;
+}
+
+int GridHost::CellsInView(const ScrollView& view) const {
+    const Vec2 cells = glm::ceil(view.GetPanel()->ClipSize() / glm::max(uiGrid->cell, Vec2(1)));
+    return static_cast<int>(std::max(cells.x, 1.0F) * std::max(cells.y, 1.0F));
 }
 
 Handle<Node> GridHost::PickNode() {
