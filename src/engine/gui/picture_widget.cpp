@@ -253,7 +253,7 @@ void PictureWidget::Kept::Walk(const Node& node, const Kept* old, std::uint32_t 
     };
     for (int index = 0; index < node.ChildCount(); ++index) {
         const Node& child = node.ChildAt(index);
-        if (child.ActiveSelf()) {
+        if (child.ActiveNotDormant()) {
             const auto below = static_cast<std::uint32_t>(branches.size());
             Walk(child, old, find(child));
             branches[at].nodes += branches[below].nodes;

@@ -206,6 +206,18 @@ void Node::SetActive(bool active) {
     }
 }
 
+// The node's own place and bounds stay, so what arranges or measures it need not look again.
+void Node::SetDormant(bool value) {
+    if (std::exchange(dormant, value) != value) {
+        RefreshActive();
+        NoteChangeAbove();
+        // What keeps a walk of the branch above, such as the pictures it shows, sees the row come or go.
+        if (parent) {
+            parent->NoteChanged();
+        }
+    }
+}
+
 void Node::NoteChangeBeneath() {
     for (Node* at = this; at && !std::exchange(at->changedBeneath, true); at = at->parent) {
     }
@@ -249,7 +261,8 @@ void Node::Refresh(const std::vector<Component*>& affected) {
 }
 
 void Node::UpdateActiveFlags(std::vector<Component*>& affected) {
-    const bool active = activeSelf && !destroyed && (parent ? parent->activeInHierarchy : !isTemplate);
+    const bool active =
+        activeSelf && !dormant && !destroyed && (parent ? parent->activeInHierarchy : !isTemplate);
     if (std::exchange(activeInHierarchy, active) == active) {
         return;
     }
@@ -314,6 +327,7 @@ void Node::SetParent(Handle<Node> newParent, bool keepWorldTransform) {
     const Quat rotation = Rotation();
     const Vec3 scale = WorldScale();
     sceneId = Root()->sceneId;
+    dormant = false;
     Attach(Detach(), newParent.Get());
     if (keepWorldTransform) {
         const Vec3 keptScale = parent ? scale / parent->WorldScale() : scale;

@@ -61,6 +61,16 @@ public:
     bool ActiveInHierarchy() const { return activeInHierarchy; }
     void SetActive(bool active);
 
+    /// A dormant node keeps its own switch, its place and its size, but it and all below it stop running, as
+    /// if switched off, and the switches above it and the walks over what shows pass it by: a long list's
+    /// rows that its view cannot reach are dormant, so that they cost nothing. Moving the node to another
+    /// parent wakes it.
+    bool IsDormant() const { return dormant; }
+    void SetDormant(bool value);
+
+    /// What a walk over the shown tree, begun at a running node, goes into.
+    bool ActiveNotDormant() const { return activeSelf && !dormant; }
+
     // The tree
 
     Handle<Node> Parent() const { return parent; }
@@ -328,6 +338,7 @@ private:
     int sceneId = 0;
     bool activeSelf = true;
     bool activeInHierarchy = false;
+    bool dormant = false;
     bool isTemplate = false;
     bool destroyed = false;
     /// Set once every component on the node switches quietly and has woken, and so a switch need not visit

@@ -1,5 +1,7 @@
 #include "ui/framework/ui_grid_template.h"
 
+#include "engine/gui/controls/scroll_view.h"
+
 namespace wm {
 
 GridHost::GridHost(Handle<Grid> grid, Handle<Node> itemTemplate, Grid::Sorting sorting)
@@ -18,7 +20,26 @@ int GridHost::ChosenSpare() const {
     return chosen;
 }
 
+// A row added while its view is away starts dormant once the rows before it would fill a few views: the view
+// wakes those that it can reach before its first picture, so that opening a long list switches on only those,
+// while a short list, which would wake each of its rows alone, opens as it did.
 Handle<Node> GridHost::TakeNode() {
+    const Handle<Node> node = PickNode();
+    const Handle<ScrollView> view = GetScrollView();
+    if (view && !container->ActiveInHierarchy() &&
+        container->ChildCount() > kViewsAwake * CellsInView(*view)) {
+        node->SetDormant(true);
+        view->NoteDormantRows();
+    }
+    return node;
+}
+
+int GridHost::CellsInView(const ScrollView& view) const {
+    const Vec2 cells = glm::ceil(view.GetPanel()->ClipSize() / glm::max(uiGrid->cell, Vec2(1)));
+    return static_cast<int>(std::max(cells.x, 1.0F) * std::max(cells.y, 1.0F));
+}
+
+Handle<Node> GridHost::PickNode() {
     if (!tempGoList.empty()) {
         return tempGoList.RemoveAt(ChosenSpare());
     }

@@ -35,7 +35,12 @@ protected:
     void Retire(ListCell& cell);
 
 private:
+    /// Views' worth of rows that a list added while its view is away keeps awake.
+    static constexpr int kViewsAwake = 3;
+
     int ChosenSpare() const;
+    Handle<Node> PickNode();
+    int CellsInView(const ScrollView& view) const;
 
     Handle<Grid> uiGrid;
     List<Handle<Node>> tempGoList;

@@ -1,5 +1,6 @@
 #include "engine/base/format.h"
 #include "engine/base/workers.h"
+#include "engine/gui/controls/scroll_view.h"
 #include "engine/gui/custom_widget.h"
 #include "engine/gui/draw/gui_order.h"
 #include "engine/gui/draw/gui_shader.h"
@@ -26,6 +27,31 @@ struct Probe {
     Vec2 point;
     const char* color;
 };
+
+// How the long lists' rows look: a plate, an icon and a text.
+struct RowLook {
+    int plateHeight;
+    int iconSide;
+    int fontSize;
+};
+
+constexpr RowLook kTallRows{80, 60, 30};
+constexpr RowLook kSlimRows{36, 30, 20};
+
+// `count` rows, `pitch` apart from `top` down.
+std::string ListRows(int count, int top, int pitch, const RowLook& look) {
+    std::string rows;
+    for (int row = 0; row < count; ++row) {
+        rows += Format(R"(<Node name="Row{0}" at="0 {1}">
+            <ColorRect name="Plate" size="380 {2}" color="503020"/>
+            <Sprite name="Icon" sprite="quarters" at="150 0" size="{3} {3}"/>
+            <Label name="Text" text="Row {0}" fontSize="{4}" size="240 {5}"/>
+        </Node>)",
+                       row, top - (pitch * row), look.plateHeight, look.iconSide, look.fontSize,
+                       look.fontSize + 10);
+    }
+    return rows;
+}
 
 class GuiDrawing : public GuiTest {
 protected:
@@ -614,18 +640,9 @@ TEST_F(GuiDrawing, ALongListScrolledShowsWhatTheSameListBuiltWhereItStandsShows)
         Get<Widget>("Row280/Plate")->SetSize({20, 22000});
     };
     const auto build = [this](float contentY) {
-        std::string rows;
-        for (int row = 0; row < 300; ++row) {
-            rows += Format(R"(<Node name="Row{0}" at="0 {1}">
-                <ColorRect name="Plate" size="380 36" color="503020"/>
-                <Sprite name="Icon" sprite="quarters" at="150 0" size="30 30"/>
-                <Label name="Text" text="Row {0}" fontSize="20" size="240 30"/>
-            </Node>)",
-                           row, 80 - (40 * row));
-        }
         return Build(Format(
             R"(<Panel clipping="Hard" size="400 200"><Node name="Content" at="0 {0}">{1}</Node></Panel>)",
-            contentY, rows));
+            contentY, ListRows(300, 80, 40, kSlimRows)));
     };
     const std::vector<float> positions{0, 1000, 6000, 11900, 6040, 3000, 0, 6000};
     const Handle<Node> list = build(0);
@@ -779,19 +796,10 @@ TEST_F(GuiDrawing, ALargePanelsKeptOrderFollowsEachChangeBeneathIt) {
 // A closed window's batches wait for its return. What changed while it was closed, scrolled in or out, shows
 // as in the same window built anew.
 TEST_F(GuiDrawing, AWindowOpenedAgainShowsWhatTheSameWindowBuiltAnewShows) {
-    std::string rows;
-    for (int row = 0; row < 30; ++row) {
-        rows += Format(R"(<Node name="Row{0}" at="0 {1}">
-            <ColorRect size="380 80" color="503020"/>
-            <Sprite name="Icon" sprite="quarters" at="150 0" size="60 60"/>
-            <Label name="Text" text="Row {0}" fontSize="30" size="240 40"/>
-        </Node>)",
-                       row, 150 - (100 * row));
-    }
     const std::string layout = Format(R"(<Panel name="Window">
         <Panel name="List" clipping="Hard" size="400 400"><Node name="Content">{0}</Node></Panel>
     </Panel>)",
-                                      rows);
+                                      ListRows(30, 150, 100, kTallRows));
     const auto change = [](Node& window) {
         window.Get<Label>("List/Content/Row0/Text")->SetText("Changed");
         window.Get<Sprite>("List/Content/Row3/Icon")->SetColor(*Color::FromHex("40FF40"));
@@ -816,19 +824,10 @@ TEST_F(GuiDrawing, AWindowOpenedAgainShowsWhatTheSameWindowBuiltAnewShows) {
 // A long list's batch, put into blocks while it was open, keeps them through a close while its panel's order
 // is kept: whatever changed while it was closed shows at the next open as in the same list built anew.
 TEST_F(GuiDrawing, ALongListOpenedAgainShowsEachChangeMadeWhileItWasClosed) {
-    std::string rows;
-    for (int row = 0; row < 100; ++row) {
-        rows += Format(R"(<Node name="Row{0}" at="0 {1}">
-            <ColorRect name="Plate" size="380 36" color="503020"/>
-            <Sprite name="Icon" sprite="quarters" at="150 0" size="30 30"/>
-            <Label name="Text" text="Row {0}" fontSize="20" size="240 30"/>
-        </Node>)",
-                       row, 80 - (40 * row));
-    }
     const std::string layout = Format(R"(<Panel name="Window">
         <Panel name="List" clipping="Hard" size="400 200"><Node name="Content">{0}</Node></Panel>
     </Panel>)",
-                                      rows);
+                                      ListRows(100, 80, 40, kSlimRows));
     const std::vector<std::pair<const char*, std::function<void(Node&)>>> cases{
         {"nothing", [](Node&) {}},
         {"a text in view",
@@ -874,6 +873,56 @@ TEST_F(GuiDrawing, ALongListOpenedAgainShowsEachChangeMadeWhileItWasClosed) {
         EXPECT_TRUE(opened.pixels == built.pixels);
         window->DestroyNow();
     }
+}
+
+// A scroll view's rows that it cannot reach sleep, each keeping its switch and its place; scrolled by steps
+// and by jumps, each picture is that of the same list built where it stands, and the content's bounds stay.
+TEST_F(GuiDrawing, ARowThatAScrollBringsIntoReachShowsAsInTheListBuiltWhereItStands) {
+    const auto build = [this](float scrolled) {
+        const Handle<Node> window = Build(Format(R"(<Panel name="Window">
+            <ScrollView name="View" size="400 200">
+                <Grid name="Grid" at="0 80" cell="400 40" columns="1">{0}</Grid>
+            </ScrollView>
+        </Panel>)",
+                                                 ListRows(200, 0, 0, kSlimRows)));
+        Get<ScrollView>("View")->MoveRelative({0, scrolled});
+        return window;
+    };
+    const std::vector<float> positions{0, 120, 360, 3000, 3040, 7800, 2000, 0};
+    const Handle<Node> list = build(0);
+    const Handle<ScrollView> view = Get<ScrollView>("View");
+    const Rect bounds = view->ContentBounds();
+    std::vector<Image> scrolled;
+    float standsAt = 0;
+    for (const float position : positions) {
+        view->MoveRelative({0, position - std::exchange(standsAt, position)});
+        scrolled.push_back(Capture());
+        const List<Handle<Node>> rows = Find("Grid")->Children();
+        EXPECT_GT(std::ranges::count_if(rows, [](const Handle<Node>& row) { return row->IsDormant(); }), 150);
+        EXPECT_TRUE(std::ranges::all_of(rows, [](const Handle<Node>& row) { return row->ActiveSelf(); }));
+        EXPECT_EQ(view->ContentBounds(), bounds);
+    }
+    list->DestroyNow();
+    for (std::size_t at = 0; at < positions.size(); ++at) {
+        SCOPED_TRACE(positions[at]);
+        const Handle<Node> fresh = build(positions[at]);
+        const Image built = Capture();
+        EXPECT_GT(LitPixels(built), 0);
+        EXPECT_TRUE(built.pixels == scrolled[at].pixels);
+        EXPECT_EQ(Get<ScrollView>("View")->ContentBounds(), bounds);
+        fresh->DestroyNow();
+    }
+
+    // A view switched off leaves every row to show.
+    const Handle<Node> still = build(0);
+    for (const Handle<Node>& row : Find("Grid")->Children()) {
+        row->SetDormant(true);
+    }
+    Get<ScrollView>("View")->NoteDormantRows();
+    Get<ScrollView>("View")->SetEnabled(false);
+    EXPECT_TRUE(Capture().pixels == scrolled.front().pixels);
+    EXPECT_FALSE(Find("Row150")->IsDormant());
+    still->DestroyNow();
 }
 
 TEST_F(GuiDrawing, ARenderTargetShowsWhatWasDrawnIntoIt) {

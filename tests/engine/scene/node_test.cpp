@@ -137,6 +137,45 @@ TEST_F(NodeTest, AComponentWithoutSwitchHooksRunsWhileOneBesideItWithThemDoes) {
     RunFrame();
 }
 
+// A dormant node keeps its own switch, but neither it nor what lies below it runs, and the switches above it
+// pass it by: its hooks run as it falls dormant and as it wakes, not at each switch of what holds it.
+TEST_F(NodeTest, ADormantNodeKeepsItsSwitchAndIsPassedByTheSwitchesAboveIt) {
+    class Quiet : public Component {};
+    const auto window = Node::Create("Window");
+    const auto row = Node::Create("Row", window);
+    const auto button = Node::Create("Button", row);
+    const Handle<Probe> probe = button->Add<Probe>();
+    const Handle<Quiet> quiet = button->Add<Quiet>();
+    const auto other = Node::Create("Other");
+    RunFrame();
+    Probe::TakeStory();
+    const std::vector<std::tuple<const char*, std::function<void()>, const char*, bool>> steps{
+        {"falls dormant", [&] { row->SetDormant(true); }, "disable ", false},
+        {"its window closes and opens", [&] { window->SetActive(false), window->SetActive(true); }, "",
+         false},
+        {"switched off and on while dormant", [&] { row->SetActive(false), row->SetActive(true); }, "",
+         false},
+        {"wakes", [&] { row->SetDormant(false); }, "enable ", true},
+        {"falls dormant and wakes while its window is away",
+         [&] { window->SetActive(false), row->SetDormant(true), row->SetDormant(false); }, "disable ", false},
+        {"its window opens", [&] { window->SetActive(true); }, "enable ", true},
+        {"moved to another parent while dormant", [&] { row->SetDormant(true), row->SetParent(other); },
+         "disable enable ", true},
+    };
+    for (const auto& [step, act, story, running] : steps) {
+        SCOPED_TRACE(step);
+        act();
+        EXPECT_EQ(Probe::TakeStory(), story);
+        EXPECT_TRUE(row->ActiveSelf());
+        EXPECT_EQ(probe->IsActiveAndEnabled(), running);
+        EXPECT_EQ(quiet->IsActiveAndEnabled(), running);
+    }
+    EXPECT_FALSE(row->IsDormant());
+    window->DestroyNow();
+    other->DestroyNow();
+    RunFrame();
+}
+
 TEST_F(NodeTest, FollowsItsParentsTransform) {
     const auto parent = Node::Create("Parent");
     const auto child = Node::Create("Child", parent);

@@ -24,6 +24,17 @@ bool IsSquare(const Mat4& matrix) {
     return matrix[0][1] == 0 && matrix[1][0] == 0;
 }
 
+// A long list's rows mostly only move: their bounds then need no matrix of their own.
+std::optional<Rect> Placed(const Mat4& toChild, const Node& row, const Rect& own) {
+    if (row.LocalRotation() == Quat() && row.LocalScale() == Vec3(1)) {
+        const Vec2 at(row.LocalPosition());
+        return IsSquare(toChild) ? std::optional(TransformRect(toChild, {own.min + at, own.max + at}))
+                                 : std::nullopt;
+    }
+    const Mat4 toRow = toChild * LocalMatrix(row);
+    return IsSquare(toRow) ? std::optional(TransformRect(toRow, own)) : std::nullopt;
+}
+
 void Add(std::optional<Rect>& bounds, const Rect& rect) {
     bounds = bounds ? Union(*bounds, rect) : rect;
 }
@@ -90,6 +101,7 @@ std::optional<Rect> ContentMeasure::Measure(const Node& content) {
                 MeasureRow(row, node);
             }
             if (row.walked || !IsSquare(toRow)) {
+                row.last.reset();
                 AddAll(bounds, node, toRow);
                 continue;
             }
@@ -97,6 +109,7 @@ std::optional<Rect> ContentMeasure::Measure(const Node& content) {
             for (const Loose& loose : row.loose) {
                 AddWidget(own, *loose.widget, loose.toRow);
             }
+            row.last = own;
             if (own) {
                 Add(bounds, TransformRect(toRow, *own));
             }
@@ -105,6 +118,30 @@ std::optional<Rect> ContentMeasure::Measure(const Node& content) {
     // Stamps read now are told apart from those of changes to come.
     Node::SealChanges();
     return bounds;
+}
+
+void ContentMeasure::ForEachRow(Node& content, const RowVisit& visit) const {
+    std::size_t next = 0;
+    for (int index = 0; index < content.ChildCount(); ++index) {
+        auto& child = const_cast<Node&>(content.ChildAt(index));
+        if (!child.ActiveSelf() || ClippingOn(child)) {
+            continue;
+        }
+        const Mat4 toChild = LocalMatrix(child);
+        for (int at = 0; at < child.ChildCount(); ++at) {
+            auto& node = const_cast<Node&>(child.ChildAt(at));
+            if (!node.ActiveSelf()) {
+                continue;
+            }
+            const Row* row = next < rows.size() ? &rows[next] : nullptr;
+            ++next;
+            if (row && row->node == &node && row->last) {
+                visit(node, Placed(toChild, node, *row->last));
+            } else {
+                visit(node, std::nullopt);
+            }
+        }
+    }
 }
 
 void ContentMeasure::MeasureRow(Row& row, const Node& node) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,12 @@ class ContentMeasure {
 public:
     std::optional<Rect> Measure(const Node& content);
 
+    /// The content's rows that are switched on, each with its bounds in the content's space as the last
+    /// measure found them and placed where the row stands now; none for a row that it has not measured as
+    /// it stands, or that it walks whole.
+    using RowVisit = std::function<void(Node& row, const std::optional<Rect>& bounds)>;
+    void ForEachRow(Node& content, const RowVisit& visit) const;
+
 private:
     struct Loose {
         const Widget* widget;
@@ -32,6 +39,8 @@ private:
         bool walked = false;
         std::optional<Rect> kept;
         std::vector<Loose> loose;
+        /// All of it at the last measure, in its own space.
+        std::optional<Rect> last;
     };
 
     static void MeasureRow(Row& row, const Node& node);

@@ -4,6 +4,8 @@
 
 #include "engine/base/clock.h"
 #include "engine/gui/controls/slider.h"
+#include "engine/gui/draw/gui_order.h"
+#include "engine/gui/geometry.h"
 #include "engine/gui/layout/placement.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/prefab_xml.h"
@@ -89,6 +91,23 @@ void ScrollView::OnAttach() {
     listener->onScroll.Add(this, &ScrollView::HandleWheel);
 }
 
+void ScrollView::NoteDormantRows() {
+    holdsDormantRows = true;
+    Listen(true);
+}
+
+// Every view that shows, and every one that holds dormant rows, since one shown switched off must wake them,
+// looks at the picture's order; the others cost it nothing.
+void ScrollView::Listen(bool listen) {
+    if (std::exchange(listening, listen) != listen) {
+        if (listen) {
+            GuiOrder::BeforeLook().Add(this, &ScrollView::KeepReachableRowsAwake);
+        } else {
+            GuiOrder::BeforeLook().Remove(this, &ScrollView::KeepReachableRowsAwake);
+        }
+    }
+}
+
 void ScrollView::ListenTo(Handle<ScrollBar> bar, int axis) {
     if (!bar) {
         return;
@@ -114,12 +133,76 @@ void ScrollView::OnEnable() {
     if (horizontalBar) {
         horizontalBar->SetDirection(BarDirection::LeftToRight);
     }
+    Listen(true);
 }
 
 void ScrollView::OnDisable() {
     dragging = false;
     velocity = {};
     wheelLeft = {};
+    Listen(holdsDormantRows);
+}
+
+void ScrollView::OnDestroy() {
+    if (node->ActiveInHierarchy()) {
+        WakeEveryRow();
+    }
+}
+
+// A row falls dormant once it lies two views beyond the clip, and wakes within one, so that a view moving to
+// and fro does not switch the same rows at every frame; the margin also covers a soft edge. A row falls
+// dormant only on bounds measured as the content stands.
+void ScrollView::KeepReachableRowsAwake() {
+    if (!node->ActiveInHierarchy()) {
+        return;
+    }
+    const Rect clip = panel->LocalRect();
+    const bool running = IsActiveAndEnabled();
+    if (reachDecided && running == decidedRunning && clip == reachedClip &&
+        node->ChangeStamp() == reachedStamp) {
+        return;
+    }
+    reachDecided = true;
+    decidedRunning = running;
+    reachedClip = clip;
+    // Shown with the view switched off, its rows show whole.
+    if (!running) {
+        WakeEveryRow();
+        holdsDormantRows = false;
+        Listen(false);
+    } else {
+        holdsDormantRows = KeepRowsInReachAwake(clip);
+    }
+    reachedStamp = node->ChangeStamp();
+    Node::SealChanges();
+}
+
+bool ScrollView::KeepRowsInReachAwake(const Rect& clip) {
+    const Vec2 view = clip.Size() * Axes();
+    // One capture, so that the visit fits in the function without an allocation.
+    struct {
+        bool measured;
+        Rect wakesWithin;
+        Rect restsBeyond;
+        bool anyDormant = false;
+    } reach{!boundsChanged && measuredFrame != kNotMeasured,
+            {clip.min - view, clip.max + view},
+            {clip.min - view * 2.0F, clip.max + view * 2.0F}};
+    measure.ForEachRow(*node, [&reach](Node& row, const std::optional<Rect>& bounds) {
+        if (!bounds) {
+            row.SetDormant(false);
+        } else if (row.IsDormant()) {
+            row.SetDormant(!Overlap(*bounds, reach.wakesWithin));
+        } else if (reach.measured) {
+            row.SetDormant(!Overlap(*bounds, reach.restsBeyond));
+        }
+        reach.anyDormant = reach.anyDormant || row.IsDormant();
+    });
+    return reach.anyDormant;
+}
+
+void ScrollView::WakeEveryRow() {
+    measure.ForEachRow(*node, [](Node& row, const std::optional<Rect>&) { row.SetDormant(false); });
 }
 
 Vec2 ScrollView::Axes() const {

@@ -34,6 +34,9 @@ public:
         measuredFrame = kNotMeasured;
     }
 
+    /// Tells the view that rows below it are dormant, so that it wakes them when it shows, switched off too.
+    void NoteDormantRows();
+
     /// Moves the content at once, without any limit.
     void MoveRelative(Vec2 delta);
 
@@ -69,6 +72,7 @@ public:
     void OnAttach() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void LateUpdate() override;
 
     Movement movement = Movement::Vertical;
@@ -120,6 +124,14 @@ private:
     Vec2 Overshoot() const;
     Vec2 Overshoot(const Rect& bounds) const;
 
+    /// Makes the rows (the nodes two levels below) that the view cannot reach soon dormant, and wakes those
+    /// that it can: a long list then costs what is near the view. Runs as the picture's order is asked for.
+    void KeepReachableRowsAwake();
+    /// Whether any row is left dormant.
+    bool KeepRowsInReachAwake(const Rect& clip);
+    void Listen(bool listen);
+    void WakeEveryRow();
+
     void Coast(float seconds);
     void RollWheel(float seconds);
     void UpdateBars();
@@ -146,6 +158,13 @@ private:
     mutable ContentMeasure measure;
     Rect measuredContent;
     std::int64_t measuredFrame = kNotMeasured;
+    /// What the rows' dormancy was last decided on: the clip, and the stamp of all below the view.
+    Rect reachedClip;
+    std::uint32_t reachedStamp = 0;
+    bool reachDecided = false;
+    bool decidedRunning = false;
+    bool holdsDormantRows = false;
+    bool listening = false;
 };
 
 /// The spring of a scroll view: the clip rectangle stays where it is on the screen. A target beyond the

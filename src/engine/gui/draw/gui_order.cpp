@@ -51,7 +51,21 @@ GuiOrder& GuiOrder::Instance() {
     return order;
 }
 
+Event<>& GuiOrder::BeforeLook() {
+    static Event<>& event = *new Event<>;
+    return event;
+}
+
+// What a subscriber switches may ask for the order again, which then takes it as it stands.
 const GuiOrder& GuiOrder::Current() {
+    static bool looking = false;
+    if (!looking) {
+        looking = true;
+        const struct Done {
+            ~Done() { looking = false; }
+        } done;
+        BeforeLook()();
+    }
     GuiOrder& order = Instance();
     const std::uint32_t siblingOrder = Node::SiblingOrderVersion();
     const bool moved = std::exchange(order.sortedSiblingOrder, siblingOrder) != siblingOrder;
@@ -204,7 +218,7 @@ void GuiOrder::Collect(const Node& node, const Panel& panel, int depth, int fade
         members.push_back({depth, Sequence(), fader, nullptr, widget, listener});
     }
     for (int index = 0; index < node.ChildCount(); ++index) {
-        if (const Node& child = node.ChildAt(index); child.ActiveSelf()) {
+        if (const Node& child = node.ChildAt(index); child.ActiveNotDormant()) {
             Collect(child, panel, depth, fader);
         }
     }

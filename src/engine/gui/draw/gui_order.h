@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/base/handle.h"
 #include "engine/base/list.h"
 #include "engine/base/math.h"
@@ -49,6 +50,10 @@ class GuiOrder {
 public:
     /// Brought up to date, alphas and clip rectangles included.
     static const GuiOrder& Current();
+
+    /// Raised as the order is asked for, before it is looked at: what decides which parts of the tree take
+    /// part in the picture, as a scroll view does with its rows, decides there.
+    static Event<>& BeforeLook();
 
     static void Invalidate();
     static void AddRoot(Handle<UIRoot> root);
