@@ -11,8 +11,8 @@ class Grid;
 class ScrollView;
 struct Rect;
 
-/// How many cells of the grid, from its first, a view standing at `clip` reaches within one view's scroll, with
-/// a row partly shown at each edge.
+/// How many cells of the grid, from its first, a view standing at `clip` reaches within one view's scroll,
+/// with a row partly shown at each edge.
 int CellsWithinAView(const Grid& grid, const Rect& clip);
 
 /// Keeps on only the first cells of a long grid, down to one view below where its view has come; the others
