@@ -1,6 +1,5 @@
 #include "engine/render/packed_image.h"
 
-#include <zlib.h>
 #include <zstd.h>
 #include <zstd_errors.h>
 
@@ -13,11 +12,12 @@ namespace {
 
 // Binary from its first byte, and unlike any PNG or JPEG start.
 constexpr std::string_view kStart{"\x89WMP\r\n\x1A\n", 8};
-// The start, the version of the form, then the checksum of all that follows it: the width, the height and the
-// compressed pixels. A picture of another version, or of none, is refused: its bytes may mean anything.
+// The start, the version of the form, the width, the height and the compressed pixels. A picture of another
+// version, or of none, is refused: its bytes may mean anything. It carries no checksum of its own: every
+// picture comes out of a bundle, whose reader checks each file's CRC-32 as it reads it, and a second one here
+// took the unpacking worker as long as the inflating.
 constexpr std::size_t kVersionAt = kStart.size();
-constexpr std::size_t kChecksumAt = kVersionAt + 4;
-constexpr std::size_t kWidthAt = kChecksumAt + 4;
+constexpr std::size_t kWidthAt = kVersionAt + 4;
 constexpr std::size_t kHeightAt = kWidthAt + 4;
 constexpr std::size_t kHeaderSize = kHeightAt + 4;
 // Against 19, the highest, this packs an atlas page 25 times sooner into a tenth more room, and unpacks
@@ -36,10 +36,6 @@ std::uint32_t NumberAt(std::string_view bytes, std::size_t at) {
         number = (number << 8) | static_cast<std::uint8_t>(bytes[at + index]);
     }
     return number;
-}
-
-std::uint32_t ChecksumOf(std::string_view bytes) {
-    return static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
 }
 
 // The pixels are one frame, which a worker unpacks in one call straight into the picture: a stream through a
@@ -67,14 +63,11 @@ std::string Encode(const Image& image) {
         image.pixels.size() != std::size_t{Image::kChannels} * image.width * image.height) {
         throw Error(Format("Cannot pack an image of {0} by {1} pixels", image.width, image.height));
     }
-    std::string checked;
-    PutNumber(checked, static_cast<std::uint32_t>(image.width));
-    PutNumber(checked, static_cast<std::uint32_t>(image.height));
-    checked += Compressed(image.pixels);
     std::string bytes(kStart);
     PutNumber(bytes, kVersion);
-    PutNumber(bytes, ChecksumOf(checked));
-    return bytes + checked;
+    PutNumber(bytes, static_cast<std::uint32_t>(image.width));
+    PutNumber(bytes, static_cast<std::uint32_t>(image.height));
+    return bytes + Compressed(image.pixels);
 }
 
 std::optional<Image> SizeOf(std::string_view bytes) {
@@ -99,7 +92,7 @@ std::optional<Image> SizeOf(std::string_view bytes) {
 // Unpacked whole, then put in the layout asked for in one pass.
 Image Decode(std::string_view bytes, Image::Layout layout) {
     std::optional<Image> image = SizeOf(bytes);
-    if (!image || NumberAt(bytes, kChecksumAt) != ChecksumOf(bytes.substr(kWidthAt))) {
+    if (!image) {
         throw Error("The image is damaged");
     }
     const std::string_view compressed = bytes.substr(kHeaderSize);

@@ -10,13 +10,14 @@
 namespace wm {
 
 /// The form in which the packer stores its own pictures: the pixels as they are in memory, compressed, so
-/// that unpacking them costs a fraction of a PNG's inflating and unfiltering. A header gives the size and a
-/// checksum of what follows, so that a damaged picture is refused rather than drawn, and the form's version.
+/// that unpacking them costs a fraction of a PNG's inflating and unfiltering. A header gives the form's
+/// version and the size, and pixels that do not fill that size exactly are refused; the bundle that holds the
+/// picture checks its bytes, so a damaged one is refused before it reaches the unpacking.
 namespace PackedImage {
 
 /// Written into each picture; the client reads no other. A change to the form raises it, and the content is
 /// packed again.
-inline constexpr std::uint32_t kVersion = 1;
+inline constexpr std::uint32_t kVersion = 2;
 
 bool IsPacked(std::string_view bytes);
 

@@ -4,7 +4,6 @@
 #include "engine/render/packed_image.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 namespace wm {
 namespace {
@@ -69,49 +68,35 @@ TEST(ImageDecode, AnRgbPictureKeepsTheColoursAndDropsTheAlpha) {
 TEST(ImageDecode, APackedPicturesSizeIsReadFromItsStart) {
     const std::string packed = PackedImage::Encode(Varied());
     for (const std::optional<Image>& size :
-         {SizeFromStart(packed.substr(0, 24)), std::optional(Image::DecodeSize(packed))}) {
+         {SizeFromStart(packed.substr(0, 20)), std::optional(Image::DecodeSize(packed))}) {
         ASSERT_TRUE(size);
         EXPECT_EQ(size->width, kWidth);
         EXPECT_EQ(size->height, kHeight);
         EXPECT_TRUE(size->pixels.empty());
     }
-    EXPECT_FALSE(SizeFromStart(packed.substr(0, 16)));
+    EXPECT_FALSE(SizeFromStart(packed.substr(0, 19)));
 }
 
-// Every byte after the start is covered: a changed size, pixels or a cut counts as damage, never as pixels.
-TEST(ImageDecode, ADamagedPackedPictureIsRefused) {
+// The pixels must fill the size from the header exactly, neither short of it nor spilling past it, and a cut
+// or a tail counts as damage, never as pixels. Damage that keeps the size (a pixel, width and height swapped)
+// is for the bundle that holds the picture to find: its reader checks every file's bytes.
+TEST(ImageDecode, APackedPictureWhosePixelsDoNotFillItsSizeIsRefused) {
     const std::string packed = PackedImage::Encode(Varied());
-    const auto changed = [&packed](std::size_t at) {
+    constexpr std::size_t kWidthAt = 12;
+    constexpr std::size_t kHeightAt = 16;
+    const auto changed = [&packed](std::size_t at, char to) {
         std::string damaged = packed;
-        damaged[at] = static_cast<char>(damaged[at] ^ 0x10);
+        damaged[at] = to;
         return damaged;
     };
-    // Its width and height swapped keep the number of pixels.
-    std::string swapped = packed;
-    std::swap_ranges(swapped.begin() + 16, swapped.begin() + 20, swapped.begin() + 20);
-    // Another height with its checksum made again: the pixels must fill the size exactly, neither short of
-    // it nor spilling past it.
-    const auto ofHeight = [&packed](char height) {
-        std::string resized = packed;
-        resized[20] = height;
-        const auto checksum = static_cast<std::uint32_t>(
-            crc32_z(0, reinterpret_cast<const Bytef*>(resized.data() + 16), resized.size() - 16));
-        for (int index = 0; index < 4; ++index) {
-            resized[12 + index] = static_cast<char>((checksum >> (8 * index)) & 0xFFU);
-        }
-        return resized;
-    };
-    ASSERT_EQ(Image::Decode(ofHeight(kHeight)).pixels, Varied().pixels);
+    ASSERT_EQ(Image::Decode(changed(kHeightAt, kHeight)).pixels, Varied().pixels);
     const std::pair<const char*, std::string> cases[] = {
-        {"checksum", changed(13)},
-        {"width", changed(16)},
-        {"swapped size", swapped},
-        {"fewer rows than its pixels", ofHeight(kHeight - 1)},
-        {"more rows than its pixels", ofHeight(kHeight + 1)},
-        {"pixels", changed(packed.size() / 2)},
-        {"last byte", changed(packed.size() - 1)},
+        {"narrower", changed(kWidthAt, kWidth - 1)},
+        {"wider", changed(kWidthAt, kWidth + 1)},
+        {"fewer rows than its pixels", changed(kHeightAt, kHeight - 1)},
+        {"more rows than its pixels", changed(kHeightAt, kHeight + 1)},
         {"cut short", packed.substr(0, packed.size() - 3)},
-        {"header only", packed.substr(0, 24)},
+        {"header only", packed.substr(0, 20)},
         {"more after it", packed + packed},
     };
     for (const auto& [what, bytes] : cases) {
@@ -137,7 +122,7 @@ TEST(ImageDecode, APackedPictureOfAnotherVersionIsRefused) {
 TEST(ImageDecode, APackedPictureTooLargeToDrawIsRefusedByItsSize) {
     Image image = Image::Filled(1, 1, {});
     std::string packed = PackedImage::Encode(image);
-    packed[17] = 0x7F;  // a width of 32513
+    packed[13] = 0x7F;  // a width of 32513
     EXPECT_THROW(SizeFromStart(packed), Error);
     EXPECT_THROW(Image::DecodeSize(packed), Error);
 }
