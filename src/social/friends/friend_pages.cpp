@@ -14,7 +14,6 @@
 #include "social/friends/friend_mgr.h"
 #include "social/friends/friend_rows.h"
 #include "ui/boxes/hints_ui.h"
-#include "ui/framework/cells_in_reach.h"
 #include "ui/ui_logic_tool_mgr.h"
 
 namespace wm {
@@ -71,7 +70,6 @@ Ref<Cell> Topest(const Grid& grid, Held held) {
 FriendMainUIModule::FriendMainUIModule(Handle<Node> node) : IFriendUIModule(std::move(node)) {
     friendDict = MakeRef<UIGridTemplate<std::uint64_t, FriendMainWidget>>(
         Bind<Grid>("ScrollView/Grid"), BindNode("ScrollView/FriendWidget"));
-    rowsInReach = MakeRef<CellsInReach>(friendDict->GetUIGrid(), friendDict->GetScrollView());
     noFriendWidget = BindNode("NoFriendWidget");
     friendNumberLabel = Bind<Label>("DownContainer/NumberContainer/ValueLabel");
     getNumberLabel = Bind<Label>("DownContainer/GetContainer/ValueLabel");
@@ -88,7 +86,6 @@ FriendMainUIModule::FriendMainUIModule(Handle<Node> node) : IFriendUIModule(std:
 
 void FriendMainUIModule::OnPreOpen() {
     Refresh(false);
-    rowsInReach->Follow();
     FriendMgr& friends = FriendMgr::Instance();
     friends.OnFriendUpdateAction.Add(this, &FriendMainUIModule::onFriendUpdateAction);
     friends.OnGetPowerResAction.Add(this, &FriendMainUIModule::onGetPowerResAction);
@@ -96,7 +93,6 @@ void FriendMainUIModule::OnPreOpen() {
 }
 
 void FriendMainUIModule::OnPreClose() {
-    rowsInReach->StopFollowing();
     FriendMgr& friends = FriendMgr::Instance();
     friends.OnFriendUpdateAction.Remove(this, &FriendMainUIModule::onFriendUpdateAction);
     friends.OnGetPowerResAction.Remove(this, &FriendMainUIModule::onGetPowerResAction);
@@ -112,23 +108,12 @@ void FriendMainUIModule::Refresh(bool reposition) {
     const std::uint32_t most = ConstValueTool::GetUInValue("FriendDrawPowerMaxNum");
     getNumberLabel->SetText(Format("{0}/{1}", PowerGiftsLeft(), most));
     RebuildRows(*friendDict, FriendMgr::Instance().GetAllFriendInfo(eFT_Friend), noFriendWidget, reposition);
-    SwitchRowsInReach();
-}
-
-// Every friend keeps a row, built and filled at each refresh; only those the view can reach are on.
-void FriendMainUIModule::SwitchRowsInReach() {
-    List<Handle<Node>> rows;
-    for (const auto& [id, row] : friendDict->GetAllGridItem()) {
-        rows.push_back(row->GetSceneNode());
-    }
-    rowsInReach->Switch(rows, IsVisible());
 }
 
 void FriendMainUIModule::PrepareRows() {
     for (const auto& [id, info] : FriendMgr::Instance().GetAllFriendInfo(eFT_Friend)) {
         friendDict->GetOrAdd(id)->Refresh(info);
     }
-    SwitchRowsInReach();
     // Placed only at the open, every row would stand moved since the window last listed its pictures, and
     // the next open would walk them all again.
     friendDict->GetUIGrid()->Reposition();

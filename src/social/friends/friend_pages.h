@@ -18,7 +18,6 @@ struct MsgFriendBaseInfo;
 
 namespace wm {
 
-class CellsInReach;
 class FriendApplyWidget;
 class FriendBlackListWidget;
 class FriendFindWidget;
@@ -48,14 +47,12 @@ public:
 
 private:
     void onFriendUpdateAction();
-    void SwitchRowsInReach();
     void OnTakeAll();
     void OnGiveAll();
     void onSendPowerResAction(Ref<MSG::MsgFriendSendPowerRes> reply);
     void onGetPowerResAction(Ref<MSG::MsgFriendGetPowerRes> reply);
 
     Ref<UIGridTemplate<std::uint64_t, FriendMainWidget>> friendDict;
-    Ref<CellsInReach> rowsInReach;
     Handle<Node> noFriendWidget;
     Handle<Label> friendNumberLabel;
     Handle<Label> getNumberLabel;

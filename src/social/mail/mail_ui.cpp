@@ -9,7 +9,6 @@
 #include "social/mail/mail_mgr.h"
 #include "social/mail/mail_widgets.h"
 #include "ui/boxes/hints_ui.h"
-#include "ui/framework/cells_in_reach.h"
 #include "ui/hud/icons/main_icon_ui.h"
 #include "ui/hud/icons/main_top_icon_container.h"
 #include "ui/hud/main_ui_back_widget.h"
@@ -61,7 +60,6 @@ void MailUI::OnInitUICtrl() {
     backWidget = MakeRef<MainUIBackWidget>(BindNode("BackContainer"), this);
     mailItemGrid = MakeRef<MailGrid>(Bind<Grid>("LeftContainer/TopContainer/ScrollView/Grid"),
                                      BindNode("LeftContainer/TopContainer/ScrollView/MailItemWidget"));
-    rowsInReach = MakeRef<CellsInReach>(mailItemGrid->GetUIGrid(), mailItemGrid->GetScrollView());
     mailInfoContainer = MakeRef<MailInfoContainer>(BindNode("RightContainer"));
     UILogicToolMgr& buttons = UILogicToolMgr::Instance();
     buttons.SetButtonEvent_MsgCallbackResumeNormal(parentGO, "LeftContainer/DownContainer/DeleteAllButton",
@@ -75,7 +73,6 @@ void MailUI::OnPreOpen() {
     backWidget->PreOpen();
     mailInfoContainer->Clear();
     MailMgr::Instance().OnMailGetThingAction.Add(this, &MailUI::OnMailGetThingAction);
-    rowsInReach->Follow();
 }
 
 void MailUI::OnAfterOpen() {
@@ -89,7 +86,6 @@ void MailUI::OnPreClose() {
     backWidget->PreClose();
     mailMsgInfo = nullptr;
     MailMgr::Instance().OnMailGetThingAction.Remove(this, &MailUI::OnMailGetThingAction);
-    rowsInReach->StopFollowing();
 }
 
 void MailUI::RefreshHudRedPoint() const {
@@ -110,7 +106,6 @@ void MailUI::OnMailUpdateAction() {
     }
     mailInfoContainer->Clear();
     const Ref<MailMsgInfo> newest = RefreshRows();
-    const bool toStart = !mailMsgInfo && newest;
     if (mailMsgInfo) {
         onMailClickAction(mailMsgInfo);
     } else if (newest) {
@@ -118,17 +113,6 @@ void MailUI::OnMailUpdateAction() {
         mailItemGrid->ScrollToPos(kListStart, kListClip);
     }
     mailItemGrid->RePositionNow();
-    // A list that goes back to its start needs no more than reach where the view stands.
-    SwitchRowsInReach(!toStart);
-}
-
-// Every mail keeps a row, built and filled at each refresh; only those the view can reach are on.
-void MailUI::SwitchRowsInReach(bool shown) {
-    List<Handle<Node>> rows;
-    for (const auto& [id, row] : mailItemGrid->GetAllGridItem()) {
-        rows.push_back(row->GetSceneNode());
-    }
-    rowsInReach->Switch(rows, shown);
 }
 
 // The game loads this window before the login and the mails come after: their rows are built, filled and
@@ -139,7 +123,6 @@ void MailUI::PrepareRows() {
         return;
     }
     RefreshRows();
-    SwitchRowsInReach(false);
     mailItemGrid->GetUIGrid()->Reposition();
 }
 

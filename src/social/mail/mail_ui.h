@@ -11,7 +11,6 @@ struct MailGetThingsRes;
 
 namespace wm {
 
-class CellsInReach;
 class MailInfoContainer;
 class MailItemWidget;
 class MailMsgInfo;
@@ -45,11 +44,9 @@ private:
     void RefreshHudRedPoint() const;
     void PrepareRows();
     Ref<MailMsgInfo> RefreshRows();
-    void SwitchRowsInReach(bool shown);
 
     Ref<MainUIBackWidget> backWidget;
     Ref<MailGrid> mailItemGrid;
-    Ref<CellsInReach> rowsInReach;
     Ref<MailInfoContainer> mailInfoContainer;
     Ref<MailMsgInfo> mailMsgInfo;
 };
