@@ -5,6 +5,7 @@
 #include "items/craft/item_pieces_merge_ui.h"
 #include "items/craft/item_synthesis_ui.h"
 #include "items/craft/merge_recipe.h"
+#include "items/item_mgr.h"
 #include "items/reward_item.h"
 #include "items/rewards/windows/reward_ui.h"
 #include "items/sample_items.h"
@@ -292,6 +293,83 @@ TEST_F(BagWindows, AReopenedBagHasACellForEachItemItHoldsThenAndNoMore) {
     SyncItems({{kLantern, 0}, {kBrook, 0}});
     Settle();
     EXPECT_TRUE(cells().empty()) << "a sync while open";
+}
+
+// A bag reopened as it was shows each kind of change made since, whichever the last opening listed: each
+// cell's name (its place in the sort) and count, for every item of the tab and no other, the first checked.
+TEST_F(BagWindows, AReopenedBagShowsEachKindOfChangeSinceItsLastOpening) {
+    constexpr std::uint32_t kLantern = 100000;
+    constexpr std::uint32_t kBrook = 100101;
+    constexpr std::uint32_t kShard = 100300;
+    using enum eBagUITabType;
+    auto& table = ItemConfigMgr::Instance().config;
+    const OrderedMap<std::uint32_t, Ref<ItemConfig>> rows = table;
+    const auto byName = [](const std::string& a, const std::string& b) { return a < b; };
+    const auto listed = [&](eBagUITabType tab) {
+        List<std::string> cells;
+        for (const auto& [itemId, info] : ItemMgr::Instance().GetAllItemInfo()) {
+            const Ref<ItemConfig> row = table.Get(itemId);
+            if (row && static_cast<int>(row->BagCategory) == static_cast<int>(tab)) {
+                cells.push_back(CellOf(*row) + " " + std::to_string(info->overlap));
+            }
+        }
+        cells.Sort(byName);
+        return cells;
+    };
+    const auto shown = [&] {
+        const Handle<Node> grid = Find("BagUI/ItemContainer/ScrollView/Grid");
+        List<std::string> cells;
+        for (int index = 0; index < grid->ChildCount(); ++index) {
+            if (const std::string name = grid->Child(index)->Name(); grid->Child(index)->ActiveSelf()) {
+                cells.push_back(name + " " + TextOf("BagUI/" + name + "/NumberLabel"));
+            }
+        }
+        cells.Sort(byName);
+        return cells;
+    };
+    const auto reRow = [&](std::uint32_t itemId, const std::function<void(ItemConfig&)>& change) {
+        const auto row = MakeRef<ItemConfig>(*table.Get(itemId));
+        change(*row);
+        table.Set(itemId, row);
+    };
+    struct Case {
+        std::string_view change;
+        std::function<void()> make;
+        eBagUITabType tab = eBUITT_Revocer;
+    };
+    const Case cases[] = {
+        {"a count", [] { SyncItems({{kTonic, 7}}); }},
+        {"a new item", [&] { SyncItems({{kBrook, 4}}); }},
+        {"an item gone", [&] { SyncItems({{kLantern, 0}}); }},
+        {"a rank, which sorts",
+         [&] { reRow(kTonic, [](ItemConfig& row) { row.Rank = eItemRank::eIR_Orange; }); }},
+        {"a row moved to another tab",
+         [&] { reRow(kTonic, [](ItemConfig& row) { row.BagCategory = eBagItemCategory::Material; }); }},
+        {"another tab", [] {}, eBUITT_Item},
+    };
+    BagUI& bag = BagUI::Instance();
+    for (const Case& change : cases) {
+        SCOPED_TRACE(change.change);
+        table = rows;
+        SyncItems({{kTonic, 3}, {kLantern, 2}, {kBrook, 0}, {kShard, 5}});
+        for (int opening = 0; opening < 2; ++opening) {
+            bag.ShowUIByTabType(eBUITT_Revocer);
+            Settle();
+            ASSERT_EQ(shown(), listed(eBUITT_Revocer));
+            bag.SetVisible(false);
+            Settle();
+        }
+        change.make();
+        bag.ShowUIByTabType(change.tab);
+        Settle();
+        const List<std::string> now = listed(change.tab);
+        EXPECT_EQ(shown(), now);
+        ASSERT_FALSE(now.empty());
+        const std::string first = now.front().substr(0, now.front().find(' '));
+        EXPECT_TRUE(IsShown("BagUI/" + first + "/CheckSprite"));
+        bag.SetVisible(false);
+        Settle();
+    }
 }
 
 // A kept cell that shows its item as before still shows the red point as the gold now stands.

@@ -11,18 +11,47 @@ namespace wm {
 BagUIItemContainer::BagUIItemContainer(Handle<Node> node)
     : BagUIList(std::move(node)), itemInfoWidget(BindNode("ItemInfoContainer")) {}
 
+// A bag opened again as it was lists what it listed, in the same order: its thousand records need not be
+// filtered, looked up and sorted again.
 void BagUIItemContainer::Update(eBagItemCategory category, bool isChangeTab, Handle<Node> nullSprite) {
+    if (IsAsLastUpdated(category)) {
+        ShowEntriesAgain(lastListed, isChangeTab, nullSprite);
+        return;
+    }
+    const ItemMgr::ItemsById& bag = ItemMgr::Instance().GetAllItemInfo();
     List<Ref<BagUIItemInfo>> listed;
     listed.reserve(lastListed.Count());
+    List<Held> held;
+    held.reserve(bag.Count());
     int next = 0;
-    for (const auto& [itemId, info] : ItemMgr::Instance().GetAllItemInfo()) {
-        const Ref<ItemConfig> item = ItemConfigMgr::Instance().GetConfig(itemId, false);
+    for (const auto& [itemId, info] : bag) {
+        Ref<ItemConfig> item = ItemConfigMgr::Instance().GetConfig(itemId, false);
         if (item && item->BagCategory == category) {
             listed.push_back(EntryOf(info, next));
         }
+        held.push_back({info, std::move(item)});
     }
     ShowEntries(listed, isChangeTab, nullSprite);
     lastListed = std::move(listed);
+    lastHeld = std::move(held);
+    lastCategory = category;
+}
+
+bool BagUIItemContainer::IsAsLastUpdated(eBagItemCategory category) const {
+    const ItemMgr::ItemsById& bag = ItemMgr::Instance().GetAllItemInfo();
+    if (category != lastCategory || bag.Count() != lastHeld.Count()) {
+        return false;
+    }
+    const auto& table = ItemConfigMgr::Instance().config;
+    int place = 0;
+    for (const auto& [itemId, info] : bag) {
+        const Held& last = lastHeld[place++];
+        const Ref<ItemConfig>* row = table.Find(itemId);
+        if (info != last.record || (row ? row->Get() : nullptr) != last.row.Get()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // An entry holds nothing but its record, so the one listed last serves again while the record is the same: a

@@ -10,6 +10,8 @@ struct MsgItemInfo;
 
 namespace wm {
 
+struct ItemConfig;
+
 /// The bag's items of one category.
 class BagUIItemContainer : public BagUIList {
 public:
@@ -19,6 +21,17 @@ public:
     void OnChangeStateAction(eRedpointType type);
 
 private:
+    /// A record of the bag, with the row that it had.
+    struct Held {
+        Ref<MSG::MsgItemInfo> record;
+        // Held, so that a row of a table loaded again never passes for this one.
+        Ref<ItemConfig> row;
+    };
+
+    /// Whether the bag holds the records that it held at the last update, with the same rows, on the same
+    /// tab.
+    bool IsAsLastUpdated(eBagItemCategory category) const;
+
     /// The entry of a record, taking the last listing's from `next` on.
     Ref<BagUIItemInfo> EntryOf(const Ref<MSG::MsgItemInfo>& info, int& next) const;
 
@@ -28,6 +41,9 @@ private:
     BagItemInfoWidget itemInfoWidget;
     /// The entries of the last update, in the bag's order.
     List<Ref<BagUIItemInfo>> lastListed;
+    /// Every record of the last update, in the bag's order, and its tab.
+    List<Held> lastHeld;
+    eBagItemCategory lastCategory{};
 };
 
 }  // namespace wm

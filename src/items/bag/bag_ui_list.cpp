@@ -49,11 +49,6 @@ void BagUIList::ShowItem(Ref<BagUIItemInfo> entry) {
 // which spares a long bag building and refreshing a thousand cells nobody sees at its open.
 void BagUIList::ShowEntries(const List<Ref<BagUIItemInfo>>& listed, bool isChangeTab,
                             Handle<Node> nullSprite) {
-    if (nullSprite) {
-        nullSprite->SetActive(listed.empty());
-    }
-    SetInfoVisible(!listed.empty());
-
     sorted = InSortOrder(listed);
     List<std::uint32_t> keys;
     keys.reserve(sorted.Count());
@@ -65,19 +60,35 @@ void BagUIList::ShowEntries(const List<Ref<BagUIItemInfo>>& listed, bool isChang
     for (const std::uint32_t key : itemGridDict.KeysLeftOut()) {
         itemGridDict.Remove(key, false);
     }
+    // Entries with cells stay a run from the first, so that no cell stands in another's place.
+    int withCells = 0;
+    for (int place = 0; place < cells.Count(); ++place) {
+        if (cells[place]) {
+            withCells = place + 1;
+        }
+    }
+    Show(listed, isChangeTab, nullSprite, withCells);
+}
+
+// The cells are those of the last entries still: a run from the first in sort order.
+void BagUIList::ShowEntriesAgain(const List<Ref<BagUIItemInfo>>& listed, bool isChangeTab,
+                                 Handle<Node> nullSprite) {
+    Show(listed, isChangeTab, nullSprite, built);
+}
+
+void BagUIList::Show(const List<Ref<BagUIItemInfo>>& listed, bool isChangeTab, Handle<Node> nullSprite,
+                     int withCells) {
+    if (nullSprite) {
+        nullSprite->SetActive(listed.empty());
+    }
+    SetInfoVisible(!listed.empty());
 
     const std::uint32_t remembered = bagItemInfo ? bagItemInfo->GetValue() : 0;
     bagItemInfo = nullptr;
-    // Entries with cells stay a run from the first, so that no cell stands in another's place.
     const ScrollView& view = *itemGridDict.GetScrollView();
-    int count = std::max(EntriesInReach(view.HomeRect()), EntriesInReach(view.GetPanel()->LocalRect()));
-    for (int place = 0; place < cells.Count(); ++place) {
-        if (cells[place]) {
-            count = std::max(count, place + 1);
-        }
-    }
     built = 0;
-    BuildCells(count);
+    BuildCells(
+        std::max({withCells, EntriesInReach(view.HomeRect()), EntriesInReach(view.GetPanel()->LocalRect())}));
 
     Ref<BagUIItemInfo> selection = sorted.empty() ? nullptr : sorted.front();
     if (remembered != 0 && !isChangeTab) {

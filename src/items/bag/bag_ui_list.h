@@ -31,12 +31,19 @@ protected:
     /// sort order.
     void ShowEntries(const List<Ref<BagUIItemInfo>>& listed, bool isChangeTab, Handle<Node> nullSprite);
 
+    /// The same, for the entries that the last call was given.
+    void ShowEntriesAgain(const List<Ref<BagUIItemInfo>>& listed, bool isChangeTab, Handle<Node> nullSprite);
+
     virtual void SetInfoVisible(bool visible) = 0;
 
     /// An empty entry blanks the panel.
     virtual void ShowInfo(const Ref<BagUIItemInfo>& entry) = 0;
 
 private:
+    /// Refreshes the cells of the first `withCells` entries in sort order and those in reach, and selects.
+    void Show(const List<Ref<BagUIItemInfo>>& listed, bool isChangeTab, Handle<Node> nullSprite,
+              int withCells);
+
     /// How many entries, from the first in sort order, the view can come to within one view's scroll.
     int EntriesInReach(const Rect& clip) const;
 
