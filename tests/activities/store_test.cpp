@@ -20,6 +20,7 @@
 #include "protocol/activity/point_store.pb.h"
 #include "protocol/activity/store.pb.h"
 #include "protocol/system/value.pb.h"
+#include "protocol/world/npc_store.pb.h"
 #include "quests/functions/function_token_type.h"
 #include "support/game/functions.h"
 #include "support/game/tables.h"
@@ -225,6 +226,98 @@ TEST_F(Store, EachOpenListsTheFixedGoodsAsTheTableHasThem) {
     window.ShowUIByCategoryType(eStoreCategoryType::eSCT_Secret);
     Settle();
     EXPECT_EQ(cells(), List<std::string>{dew + " 8"});
+}
+
+// A store reopened on a tab as it was shows each kind of change made since, whichever the last opening
+// listed.
+TEST_F(Store, AReopenedStoreShowsEachKindOfChangeSinceItsLastOpening) {
+    constexpr std::uint32_t kTalkedNpc = 77;
+    constexpr std::uint32_t kItemTalk = 2;
+    const auto name = [](std::uint32_t itemId) { return ItemConfigMgr::Instance().GetConfig(itemId)->Name; };
+    const std::string dew = name(100100);
+    const std::string brook = name(100101);
+    const std::string pearl = name(100320);
+    const std::string lantern = name(100000);
+    StoreUI& window = StoreUI::Instance();
+    const auto shown = [this] {
+        List<std::string> cells;
+        for (const Handle<Node>& cell :
+             Find("StoreUI/MallContainer/ItemContainer/ScrollView/ItemGrid")->Children()) {
+            if (cell->ActiveSelf()) {
+                cells.push_back(cell->Get<Label>("NameLabel")->Text() + " " +
+                                cell->Get<Label>("NumberContainer/CostLabel")->Text());
+            }
+        }
+        cells.Sort([](const std::string& a, const std::string& b) { return a < b; });
+        return cells;
+    };
+    const auto talkTo = [this](std::uint32_t npc) {
+        MSG::MsgNpcStoreTalkSync sync;
+        const auto talk = MakeRef<MSG::MsgNpcStoreTalkInfo>();
+        talk->talkType = kItemTalk;
+        talk->npcCfgId = npc;
+        sync.npcStoreTalkInfo.push_back(talk);
+        Receive(MSG_NPCSTORETALK_SYNC, sync);
+    };
+    const auto setRow = [](std::uint32_t id, std::uint32_t itemId, std::uint32_t tab, std::uint32_t price) {
+        auto& table = StoreConfigMgr::Instance().config;
+        const auto row = MakeRef<StoreConfig>(*table.Get(301));
+        row->ID = id;
+        row->ItemId = itemId;
+        row->TabIndex = tab;
+        row->Price = price;
+        table.Set(id, row);
+    };
+    struct Case {
+        std::string_view change;
+        std::function<void()> make;
+        List<std::string> listed;
+        std::uint32_t tab = 1;
+    };
+    const Case cases[] = {
+        {"a lock opened",
+         [&] { talkTo(kTalkedNpc); },
+         {brook + " 50", brook + " 9", dew + " 7", pearl + " 5"}},
+        {"a good added",
+         [&] { setRow(304, 100000, 1, 3); },
+         {brook + " 50", brook + " 9", dew + " 7", lantern + " 3"}},
+        {"a price", [&] { setRow(301, 100100, 1, 8); }, {brook + " 50", brook + " 9", dew + " 8"}},
+        {"a row moved to another tab", [&] { setRow(302, 100101, 2, 9); }, {brook + " 50", dew + " 7"}},
+        {"another slot of the day",
+         [&] {
+             LoginMgr::Instance().OnDisConnecAction();
+             test::OpenFunctions({eFunctionTokenType::eFTT_Store});
+             LayOut({{1, 100100}});
+         },
+         {brook + " 9", dew + " 50", dew + " 7"}},
+        {"another tab", [] {}, {pearl + " 4"}, 2},
+    };
+    for (const Case& change : cases) {
+        SCOPED_TRACE(change.change);
+        test::FillTable<StoreConfigMgr>(
+            "ID|ItemId|TabIndex|StoreType|Price|DailyRandom=0|DailyBuyLimit=0|IsUnlockTalkNpcId=0|UnlockType="
+            "0|"
+            "Param1=0",
+            {"1|0|1|1|0|1|3", "2|0|1|2|0|1", "301|100100|1|1|7", "302|100101|1|2|9",
+             "303|100320|1|1|5|0|0|77", "305|100320|2|1|4"});
+        LoginMgr::Instance().OnDisConnecAction();
+        test::OpenFunctions({eFunctionTokenType::eFTT_Store});
+        LayOut({{2, 100101}});
+        talkTo(0);
+        for (int opening = 0; opening < 2; ++opening) {
+            window.ShowUIByCategoryType(eStoreCategoryType::eSCT_Secret);
+            Settle();
+            ASSERT_EQ(shown(), (List<std::string>{brook + " 50", brook + " 9", dew + " 7"}));
+            window.SetVisible(false);
+            Settle();
+        }
+        change.make();
+        window.ShowUIBySecretCategoryTab(change.tab);
+        Settle();
+        EXPECT_EQ(shown(), change.listed);
+        window.SetVisible(false);
+        Settle();
+    }
 }
 
 // The panel takes every goods reply, whichever store it names.

@@ -17,6 +17,10 @@ bool IsMadeOf(const IStoreItemInfo& good, const Ref<StoreConfig>& row) {
     return good.GetStoreConfig() == row && item && item->ID == row->ItemId;
 }
 
+bool IsOnSale(const StoreConfig& row, std::uint32_t tab) {
+    return !row.IsDaily() && row.TabIndex == tab && IsUnlocked(row);
+}
+
 }  // namespace
 
 bool IsUnlocked(const StoreConfig& row) {
@@ -36,25 +40,57 @@ Ref<StoreConfig> FindFixedGood(std::uint32_t itemId) {
     return nullptr;
 }
 
-List<Ref<IStoreItemInfo>> GoodsOfTab(std::uint32_t tab, const MadeGood& made) {
-    List<Ref<IStoreItemInfo>> goods;
+bool TabGoods::Refresh(std::uint32_t tab, const MadeGood& made) {
+    List<Ref<IStoreItemInfo>> listed;
+    List<std::uint32_t> ids;
     for (const Ref<MSG::MsgStoreDailyItemInfo>& daily : StoreMgr::Instance().GetDailyItemInfoList()) {
         const auto good = MakeRef<DailyStoreItemInfo>(daily);
         // A slot that the table lacks has no tab to be listed on.
         if (good->GetStoreConfig() && good->GetStoreConfig()->TabIndex == tab) {
-            goods.push_back(good);
+            ids.push_back(good->GetStoreId());
+            listed.push_back(good);
         }
     }
+    bool isAsListed = ids == slotIds;
+    if (!AreFixedAsListed(tab)) {
+        ListFixed(tab, made);
+        isAsListed = false;
+    }
+    listed.Append(fixed);
+    goods = std::move(listed);
+    slotIds = std::move(ids);
+    return isAsListed;
+}
+
+bool TabGoods::AreFixedAsListed(std::uint32_t tab) const {
+    const auto& table = StoreConfigMgr::Instance().config;
+    if (table.Count() != rows.Count()) {
+        return false;
+    }
+    int place = 0;
+    for (const auto& [id, row] : table) {
+        const Row& last = rows[place++];
+        if (row != last.row || IsOnSale(*row, tab) != last.isOnSale) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void TabGoods::ListFixed(std::uint32_t tab, const MadeGood& made) {
+    rows.clear();
+    fixed.clear();
     for (const auto& [id, row] : StoreConfigMgr::Instance().config) {
-        if (!row->IsDaily() && row->TabIndex == tab && IsUnlocked(*row)) {
+        const bool isOnSale = IsOnSale(*row, tab);
+        rows.push_back({row, isOnSale});
+        if (isOnSale) {
             Ref<IStoreItemInfo> good = made ? made(id) : nullptr;
             if (!good || !IsMadeOf(*good, row)) {
                 good = MakeRef<ConfigStoreItemInfo>(id);
             }
-            goods.push_back(std::move(good));
+            fixed.push_back(std::move(good));
         }
     }
-    return goods;
 }
 
 }  // namespace wm::StoreGoods

@@ -25,7 +25,30 @@ using MadeGood = std::function<Ref<IStoreItemInfo>(std::uint32_t storeId)>;
 
 /// The goods of one tab: today's slots first, then the fixed goods on sale, each in its order. A fixed good
 /// that `made` answers for is listed as that info.
-List<Ref<IStoreItemInfo>> GoodsOfTab(std::uint32_t tab, const MadeGood& made = {});
+class TabGoods {
+public:
+    /// Lists the tab's goods again; tells whether they are the last listing's, in its order. The fixed goods
+    /// are taken from the last listing while the table holds the same rows, each on sale on the tab or not as
+    /// it was then: a long tab reopened need not make them again.
+    bool Refresh(std::uint32_t tab, const MadeGood& made = {});
+
+    const List<Ref<IStoreItemInfo>>& Goods() const { return goods; }
+
+private:
+    /// A row of the table at the last listing, and whether it was on sale on the tab.
+    struct Row {
+        Ref<StoreConfig> row;
+        bool isOnSale = false;
+    };
+
+    bool AreFixedAsListed(std::uint32_t tab) const;
+    void ListFixed(std::uint32_t tab, const MadeGood& made);
+
+    List<Row> rows;
+    List<Ref<IStoreItemInfo>> fixed;
+    List<std::uint32_t> slotIds;
+    List<Ref<IStoreItemInfo>> goods;
+};
 
 }  // namespace StoreGoods
 

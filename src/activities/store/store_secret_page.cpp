@@ -113,21 +113,7 @@ void StoreUISecretCategoryModule::OnGoodsUpdate() {
 void StoreUISecretCategoryModule::Rebuild(bool isTabChanged) {
     // Every sync after a purchase lands here, so the dialog closes once the server has answered.
     HideBuyDialog();
-    const List<Ref<IStoreItemInfo>> goods = ListedGoods(tabIndex);
-    // Cells of goods still listed are kept and refreshed, which spares re-making hundreds of them.
-    List<std::uint32_t> storeIds;
-    storeIds.reserve(goods.Count());
-    for (const Ref<IStoreItemInfo>& good : goods) {
-        storeIds.push_back(good->GetStoreId());
-    }
-    const List<Ref<StoreItemWidget>> cells = itemGrid->MarkListed(storeIds);
-    for (const std::uint32_t storeId : itemGrid->KeysLeftOut()) {
-        itemGrid->Remove(storeId, false);
-    }
-    for (int place = 0; place < goods.Count(); ++place) {
-        const Ref<StoreItemWidget>& kept = cells[place];
-        (kept ? kept : CellOf(goods[place]->GetStoreId()))->Refresh(goods[place]);
-    }
+    FillCells(tabIndex);
     // A kept cell may have been renamed to another place.
     itemGrid->RePositionNow();
     if (isTabChanged) {
@@ -135,16 +121,44 @@ void StoreUISecretCategoryModule::Rebuild(bool isTabChanged) {
     }
 }
 
-// A kept cell's fixed good is the same good: its info is taken again rather than made anew.
-List<Ref<IStoreItemInfo>> StoreUISecretCategoryModule::ListedGoods(std::uint32_t tab) const {
-    return StoreGoods::GoodsOfTab(tab, [this](std::uint32_t storeId) -> Ref<IStoreItemInfo> {
+void StoreUISecretCategoryModule::FillCells(std::uint32_t tab) {
+    const List<Ref<IStoreItemInfo>>& goods = ListGoods(tab);
+    for (int place = 0; place < goods.Count(); ++place) {
+        listedCells[place]->Refresh(goods[place]);
+    }
+}
+
+// Cells of goods still listed are kept, which spares re-making hundreds of them; goods listed as they were
+// last time keep the cells found for them then.
+const List<Ref<IStoreItemInfo>>& StoreUISecretCategoryModule::ListGoods(std::uint32_t tab) {
+    const bool isAsListed = tabGoods.Refresh(tab, [this](std::uint32_t storeId) -> Ref<IStoreItemInfo> {
         const Ref<StoreItemWidget> cell = itemGrid->GetValue(storeId);
         if (!cell) {
             return nullptr;
         }
         const Ref<IStoreItemInfo>& good = cell->GetStoreItemInfo();
+        // A kept cell's fixed good is the same good: its info is taken again rather than made anew.
         return dynamic_cast<const ConfigStoreItemInfo*>(good.Get()) ? good : nullptr;
     });
+    const List<Ref<IStoreItemInfo>>& goods = tabGoods.Goods();
+    if (isAsListed && listedCells.Count() == goods.Count()) {
+        return goods;
+    }
+    List<std::uint32_t> storeIds;
+    storeIds.reserve(goods.Count());
+    for (const Ref<IStoreItemInfo>& good : goods) {
+        storeIds.push_back(good->GetStoreId());
+    }
+    listedCells = itemGrid->MarkListed(storeIds);
+    for (const std::uint32_t storeId : itemGrid->KeysLeftOut()) {
+        itemGrid->Remove(storeId, false);
+    }
+    for (int place = 0; place < goods.Count(); ++place) {
+        if (!listedCells[place]) {
+            listedCells[place] = CellOf(storeIds[place]);
+        }
+    }
+    return goods;
 }
 
 Ref<StoreItemWidget> StoreUISecretCategoryModule::CellOf(std::uint32_t storeId) {
@@ -160,9 +174,7 @@ void StoreUISecretCategoryModule::PrepareCells() {
     if (parentGO->ActiveSelf() || (tabIndex != 0 && tabIndex != kFirstTab)) {
         return;
     }
-    for (const Ref<IStoreItemInfo>& good : ListedGoods(kFirstTab)) {
-        CellOf(good->GetStoreId())->Refresh(good);
-    }
+    FillCells(kFirstTab);
 }
 
 void StoreUISecretCategoryModule::OnSelect(Ref<IStoreItemInfo> good) {

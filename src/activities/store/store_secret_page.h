@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "activities/store/store_category_module.h"
+#include "activities/store/store_goods.h"
 #include "ui/framework/ui_grid_template.h"
 
 namespace wm {
@@ -61,7 +62,12 @@ private:
     using Grid = UIGridTemplate<std::uint32_t, StoreItemWidget>;
 
     Ref<StoreItemWidget> CellOf(std::uint32_t storeId);
-    List<Ref<IStoreItemInfo>> ListedGoods(std::uint32_t tab) const;
+
+    /// Lists the tab's goods and refreshes their cells.
+    void FillCells(std::uint32_t tab);
+
+    /// The tab's goods, with their cells in `listedCells` and no cell for any other.
+    const List<Ref<IStoreItemInfo>>& ListGoods(std::uint32_t tab);
 
     void OnTabChange(std::uint32_t tab);
     void Rebuild(bool isTabChanged);
@@ -69,6 +75,9 @@ private:
     void OnSelect(Ref<IStoreItemInfo> good);
 
     Ref<Grid> itemGrid;
+    StoreGoods::TabGoods tabGoods;
+    /// The cell of each good listed last, in the goods' order.
+    List<Ref<StoreItemWidget>> listedCells;
     Ref<StoreUISecretCategoryTabContainer> tabContainer;
     std::uint32_t tabIndex = 0;
 };
