@@ -41,25 +41,31 @@ Ref<StoreConfig> FindFixedGood(std::uint32_t itemId) {
 }
 
 bool TabGoods::Refresh(std::uint32_t tab, const MadeGood& made) {
-    List<Ref<IStoreItemInfo>> listed;
+    List<Ref<IStoreItemInfo>> slots;
     List<std::uint32_t> ids;
     for (const Ref<MSG::MsgStoreDailyItemInfo>& daily : StoreMgr::Instance().GetDailyItemInfoList()) {
         const auto good = MakeRef<DailyStoreItemInfo>(daily);
         // A slot that the table lacks has no tab to be listed on.
         if (good->GetStoreConfig() && good->GetStoreConfig()->TabIndex == tab) {
             ids.push_back(good->GetStoreId());
-            listed.push_back(good);
+            slots.push_back(good);
         }
     }
-    bool isAsListed = ids == slotIds;
-    if (!AreFixedAsListed(tab)) {
-        ListFixed(tab, made);
-        isAsListed = false;
+    const bool areFixedAsListed = AreFixedAsListed(tab);
+    if (areFixedAsListed && ids == slotIds) {
+        // The slots' infos are new; the fixed goods stay where they are.
+        for (int place = 0; place < slots.Count(); ++place) {
+            goods[place] = std::move(slots[place]);
+        }
+        return true;
     }
-    listed.Append(fixed);
-    goods = std::move(listed);
+    if (!areFixedAsListed) {
+        ListFixed(tab, made);
+    }
+    slots.Append(fixed);
+    goods = std::move(slots);
     slotIds = std::move(ids);
-    return isAsListed;
+    return false;
 }
 
 bool TabGoods::AreFixedAsListed(std::uint32_t tab) const {

@@ -45,7 +45,7 @@ void StoreItemWidget::Init(Handle<Node> node) {
     });
 }
 
-void StoreItemWidget::Refresh(Ref<IStoreItemInfo> good) {
+void StoreItemWidget::Refresh(const Ref<IStoreItemInfo>& good) {
     storeItemInfo = good;
     if (!good) {
         shown.reset();

@@ -20,7 +20,7 @@ public:
     explicit StoreItemWidget(SelectAction onSelectAction);
 
     void Init(Handle<Node> node) override;
-    void Refresh(Ref<IStoreItemInfo> good);
+    void Refresh(const Ref<IStoreItemInfo>& good);
 
     const Ref<IStoreItemInfo>& GetStoreItemInfo() const { return storeItemInfo; }
 
