@@ -112,6 +112,7 @@ void NetMgr::UnRegMsgActions(const Tracked* owner) {
 
 void NetMgr::Dispatch(const Frame& frame) {
     const MsgTypes type = frame.Type();
+    ++dispatchedFrames;
     NetMsgCallcackMgr::Instance().PreMsgHandle(type, frame);
     if (const auto chain = OnReceiveNetMsgActionDict.find(type); chain != OnReceiveNetMsgActionDict.end()) {
         chain->second(frame);

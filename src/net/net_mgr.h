@@ -82,6 +82,8 @@ public:
 
     /// Runs the one-shot and the regular handlers of a frame. An error in one of them reaches the caller.
     void Dispatch(const Frame& frame);
+    /// How many frames have been dispatched: what the server tells changes only with one.
+    std::uint64_t DispatchedFrames() const { return dispatchedFrames; }
 
     /// Drops received bytes that have not been dispatched.
     void Flush();
@@ -106,6 +108,7 @@ private:
     std::string outgoing;
     bool isInit = false;
     float heartBeatTotalTimeValue = 0;
+    std::uint64_t dispatchedFrames = 0;
 };
 
 }  // namespace wm

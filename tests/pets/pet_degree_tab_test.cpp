@@ -3,6 +3,7 @@
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "engine/gui/widget.h"
+#include "items/sample_items.h"
 #include "pets/growth/degree/pet_degree_compose_ui.h"
 #include "pets/growth_tab_test.h"
 #include "pets/tables/pet_advanced_config.h"
@@ -153,6 +154,22 @@ TEST_F(PetDegreeFullSetGallery, TheHintsOfAWearAllLeaveTheTabsButtonsClear) {
         EXPECT_EQ(HintsOverButtonsUntil("Cindlamb Speed+"), "") << shape.name;
         Shot(Format("pet_degree_wear_all_{0}", shape.name));
     }
+}
+
+// The opening draws the hidden pages, and the step after it draws them again only if something came since.
+TEST_F(PetDegreeTabGallery, AHiddenPageShowsTheCharmsThatCameAsTheWindowOpened) {
+    Open(ePetUITabType::ePUITT_BaseInfo);
+    Tap("TabContainer/TabButton2");
+    EXPECT_TRUE(IsShown(Slot(4) + "/YesSprite"));
+    EXPECT_TRUE(IsShown(Slot(5) + "/NoSprite"));
+    Tap("PetNewUI/BackContainer/BackButton");
+    Settle();
+
+    PetNewUI::Instance().ShowUIByTabType(ePetUITabType::ePUITT_BaseInfo);
+    test::SyncItems({{kVeilCharm, 1}});
+    Settle();
+    Tap("TabContainer/TabButton2");
+    EXPECT_TRUE(IsShown(Slot(5) + "/YesSprite"));
 }
 
 TEST_F(PetDegreeTabGallery, TheTopDegreeShowsThePetOnBothSidesAndNoCharms) {

@@ -60,7 +60,11 @@ void Pose::AddClip(const Ref<AnimationClip>& clip, Node& root) {
         return;
     }
     for (const AnimationTrack& track : clip->tracks) {
-        const Handle<Node> node = root.Find(track.path);
+        const auto [found, isNew] = nodesByPath.try_emplace(track.path);
+        if (isNew) {
+            found->second = root.Find(track.path);
+        }
+        const Handle<Node> node = found->second;
         if (!node) {
             continue;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/anim/animation_clip.h"
@@ -14,7 +16,8 @@ class Node;
 /// track for one of them, it stands for the value the property had when it was bound.
 class Pose {
 public:
-    /// Binds the next clip, which may be empty. Tracks without a target are skipped.
+    /// Binds the next clip, which may be empty, below the root of the clips before. Tracks without a target
+    /// are skipped.
     void AddClip(const Ref<AnimationClip>& clip, Node& root);
 
     float ClipLength(int clip) const;
@@ -51,6 +54,8 @@ private:
 
     std::vector<Channel> channels;
     std::vector<BoundClip> clips;
+    /// The nodes that the bound clips' tracks name: a model's clips move the same bones, found once.
+    std::unordered_map<std::string_view, Handle<Node>> nodesByPath;
 };
 
 }  // namespace wm

@@ -5,6 +5,7 @@
 #include "core/edition.h"
 #include "engine/gui/controls/button.h"
 #include "items/item_mgr.h"
+#include "net/net_mgr.h"
 #include "pets/dex/pet_dex_info_ui.h"
 #include "pets/growth/degree/pet_degree_info_module.h"
 #include "pets/growth/intimacy/pet_intimacy_info_module.h"
@@ -99,6 +100,7 @@ void PetNewUI::SelectPetInfo(ePetContainerType container, std::uint32_t slot) {
     if (!pet) {
         return;
     }
+    const bool isRepeat = isOpeningRepeated && container == ePCT && slot == unIndex && pet == msgPetInfo;
     ePCT = container;
     unIndex = slot;
     if (container == ePetContainerType::ePCT_TeamContainer) {
@@ -106,19 +108,28 @@ void PetNewUI::SelectPetInfo(ePetContainerType container, std::uint32_t slot) {
     }
     PetExtraValueMgr::Instance().FillPetExtraVal(pet);
     msgPetInfo = pet;
-    for (const Ref<IPetInfoModule>& module : petInfoModuleDict.Values()) {
-        if (pet->isEgg) {
-            module->Clear();
-        } else {
-            module->Refresh(pet);
-        }
-    }
+    RefreshPages(pet, isRepeat);
     petMainInfoContainer->Refresh(container, slot, pet);
     UpdateRedSprite();
     lastPetId = pet->petObjId;
     // The dex button follows its function here too: hidden at every selection, it would be gone once the
     // team sync after the open animation selects the pet again.
     petDexButton->SetActive(FunctionTokenMgr::Instance().IsOpenSysFunc(eFTT_PetDex));
+}
+
+// A hidden page given again the record it holds, with nothing come since, would draw what it shows: only the
+// shown page and the main panel, which the opening's later steps change, are drawn again.
+void PetNewUI::RefreshPages(const Ref<MSG::MsgPetInfo>& pet, bool isRepeat) {
+    for (const Ref<IPetInfoModule>& module : petInfoModuleDict.Values()) {
+        if (isRepeat && !module->IsVisible()) {
+            continue;
+        }
+        if (pet->isEgg) {
+            module->Clear();
+        } else {
+            module->Refresh(pet);
+        }
+    }
 }
 
 bool PetNewUI::IsCurrentSelectPetEgg() const {
@@ -197,11 +208,15 @@ void PetNewUI::OnPreOpen() {
     handleUpdatePetSelected(false);
     UIContextMgr::Instance().Push(this, {this, &PetNewUI::openUIByLast});
     isPushOpen = false;
+    framesAtOpening = NetMgr::Instance().DispatchedFrames();
 }
 
 void PetNewUI::OnAfterOpen() {
     TBaseUI::OnAfterOpen();
+    // A hidden page takes no touch: only the server can have changed what it shows since the opening.
+    isOpeningRepeated = NetMgr::Instance().DispatchedFrames() == framesAtOpening;
     OnTeamPetInfoSyncAction();
+    isOpeningRepeated = false;
     backWidget->RightOpen(true);
 }
 

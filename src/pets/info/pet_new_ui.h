@@ -62,6 +62,7 @@ private:
     void switchTabContanier(ePetUITabType tab);
     void ShowUIInfoModule(ePetUITabType tab);
     void SelectPetTeamFirstNoEggPet();
+    void RefreshPages(const Ref<MSG::MsgPetInfo>& pet, bool isRepeat);
     void handleUpdatePetSelected(bool isTeamSync);
     void UpdateRedSprite();
     void OnSystemFunctionUpdateAction();
@@ -87,6 +88,11 @@ private:
     ePetUITabType lastTabType = ePetUITabType::ePUITT_BaseInfo;
     std::uint64_t lastPetId = 0;
     bool isPushOpen = false;
+    /// Frames dispatched by the end of the opening: the after-open finds the opening's pages as they were
+    /// unless one came since.
+    std::uint64_t framesAtOpening = 0;
+    /// While the after-open selects the pet the opening selected, with nothing come since.
+    bool isOpeningRepeated = false;
 };
 
 }  // namespace wm

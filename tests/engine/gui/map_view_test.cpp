@@ -1,6 +1,10 @@
 #include "engine/gui/map/map_view.h"
 
+#include <functional>
+#include <utility>
+
 #include "engine/gui/map/map_settings.h"
+#include "engine/render/renderer.h"
 #include "support/harness.h"
 
 namespace wm {
@@ -66,6 +70,35 @@ TEST_F(MapViewTest, MarkersFollowTheirNodesAndTheSmallMapItsTarget) {
     neighbour->SetActive(false);
     Step();
     EXPECT_FALSE(shows({800, 350}, colors[2]));
+}
+
+// Standing still, the maps keep their panel's vertices; whatever they follow fills them again as it moves.
+TEST_F(MapViewTest, MapsAreFilledAgainOnlyWhenWhatTheyFollowMoves) {
+    const Handle<Node> player = Mark(1, {40, 0, 25});
+    const Handle<Node> neighbour = Mark(3, {45, 0, 30});
+    Get<MapView>("Small")->SetTarget(player);
+    const auto rebuildsAfter = [this](const std::function<void()>& change) {
+        change();
+        Step();
+        return Renderer::Stats().vertexRebuilds;
+    };
+    rebuildsAfter([] {});
+    EXPECT_EQ(rebuildsAfter([] {}), 0);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the target", [&] { player->SetPosition({42, 0, 25}); }},
+        {"a marker", [&] { neighbour->SetPosition({46, 0, 31}); }},
+        {"the arrow's heading", [&] { player->SetEulerAngles({0, 90, 0}); }},
+        {"a marker gone", [&] { neighbour->SetActive(false); }},
+        {"the zoom", [this] { Get<MapView>("Large")->ZoomIn(1); }},
+        {"the marker sizes", [] { MapSettings::Current()->markerSizes[0] = 30; }},
+    };
+    for (const auto& [what, change] : changes) {
+        EXPECT_EQ(rebuildsAfter(change), 1) << what;
+        EXPECT_EQ(rebuildsAfter([] {}), 0) << "after " << what;
+    }
+    const List<Color> colors = MapSettings::Current()->markerColors;
+    EXPECT_LT(glm::distance(ColorAt(Capture(), {750, 300}).ToVec4(), colors[0].ToVec4()), 0.05F)
+        << "the player's arrow stays in the middle of the small map";
 }
 
 }  // namespace

@@ -51,12 +51,15 @@ Vec4 UvChange(const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs
     return glm::abs(Vec4(change[0], change[1]));
 }
 
-bool IsLarge(const std::array<Vec2, 4>& corners) {
+float LargeArea() {
+    const Vec2 screen = GuiSpace::ScreenRect().Size();
+    return screen.x * screen.y * kLargePartOfScreen;
+}
+
+bool IsLarge(const std::array<Vec2, 4>& corners, float largeArea) {
     const Vec2 across = corners[1] - corners[0];
     const Vec2 down = corners[3] - corners[0];
-    const float area = std::abs(across.x * down.y - across.y * down.x);
-    const Vec2 screen = GuiSpace::ScreenRect().Size();
-    return area > screen.x * screen.y * kLargePartOfScreen;
+    return std::abs(across.x * down.y - across.y * down.x) > largeArea;
 }
 
 }  // namespace
@@ -309,11 +312,12 @@ void GuiBatch::Rebuild() {
     }
     vertices.reserve(std::bit_ceil(quadCount) * std::tuple_size_v<decltype(Quad::positions)>);
     indices.reserve(std::bit_ceil(quadCount) * std::size(kQuadIndices));
+    const float largeArea = LargeArea();
     for (const std::uint32_t index : drawn) {
         if (const Item& item = items[index]; item.alpha > 0) {
             const Mat4& transform = item.widget->node->LocalToWorld();
             for (const Quad& quad : item.widget->geometry) {
-                Add(quad, transform, item.alpha);
+                Add(quad, transform, item.alpha, largeArea);
             }
             if (const std::optional<Rect> hidden = HiddenBy(*item.widget, item.alpha)) {
                 // Its quads may have joined the last call, which must then draw whole.
@@ -328,12 +332,13 @@ void GuiBatch::Rebuild() {
     ++Renderer::Stats().vertexRebuilds;
 }
 
-void GuiBatch::Add(const Quad& quad, const Mat4& transform, float alpha) {
+void GuiBatch::Add(const Quad& quad, const Mat4& transform, float alpha, float largeArea) {
     std::array<Vec2, 4> corners;
     for (std::size_t corner = 0; corner < corners.size(); ++corner) {
         corners[corner] = TransformPoint(transform, quad.positions[corner]);
     }
-    const std::uint8_t slot = SlotFor(quad.texture ? quad.texture : Texture::White(), IsLarge(corners));
+    const std::uint8_t slot =
+        SlotFor(quad.texture ? quad.texture : Texture::White(), IsLarge(corners, largeArea));
     segments.back().mostUvChange = glm::max(segments.back().mostUvChange, UvChange(corners, quad.uvs));
     const std::uint8_t dilation = GuiShader::EncodeDilation(quad.dilation);
     for (const std::uint32_t corner : kQuadIndices) {

@@ -91,7 +91,8 @@ private:
                         bool sameClip);
     static bool IsOutside(const Widget& widget, const Rect& clip);
     void Rebuild();
-    void Add(const Quad& quad, const Mat4& transform, float alpha);
+    /// `largeArea`: the least area of a quad that takes a call of its own, found once for all of them.
+    void Add(const Quad& quad, const Mat4& transform, float alpha, float largeArea);
     std::uint8_t SlotFor(const Ref<Texture>& texture, bool isLarge);
     static bool ReadsFullSizeOnly(const Segment& segment);
     static std::optional<Rect> HiddenBy(const Widget& widget, float alpha);

@@ -47,7 +47,31 @@ void AddArrow(Geometry& quads, Vec2 center, Vec2 heading, float radius, Color co
     AddPlain(quads, {center - ahead * 0.4F, tail - aside, center + ahead, tail + aside}, color);
 }
 
+/// Keeps what is placed now as what the pieces are filled for, and tells whether it differs.
+bool HasMoved(MapPlacing& filledFor, MapPlacing& placing) {
+    if (placing == filledFor) {
+        return false;
+    }
+    std::swap(placing, filledFor);
+    return true;
+}
+
 }  // namespace
+
+void MapPlacing::Clear() {
+    things.clear();
+    numbers.clear();
+}
+
+void MapPlacing::Add(Vec2 point) {
+    numbers.push_back(point.x);
+    numbers.push_back(point.y);
+}
+
+void MapPlacing::Add(const Rect& rect) {
+    Add(rect.min);
+    Add(rect.max);
+}
 
 WM_COMPONENT(MapView);
 WM_COMPONENT(MapMarkers);
@@ -66,6 +90,25 @@ void MapView::Start() {
         listener->onClick.Add(this, &MapView::OnTap);
         listener->onDrag.Add(this, &MapView::OnDrag);
         listener->onScroll.Add(this, [this](float notches) { ZoomIn(notches * kZoomPerNotch); });
+    }
+}
+
+void MapView::NotePlacing(MapPlacing& notes) const {
+    const Ref<Texture> picture = Picture();
+    notes.Add(picture.Get());
+    if (picture) {
+        notes.Add(MapBounds());
+        notes.Add(LocalRect());
+        notes.Add(Focus());
+        notes.Add(Scale());
+    }
+}
+
+void MapView::Prepare() const {
+    placing.Clear();
+    NotePlacing(placing);
+    if (HasMoved(filledFor, placing)) {
+        MarkChanged();
     }
 }
 
@@ -171,6 +214,36 @@ void MapMarkers::Describe(Fields& fields) {
 
 Vec2 MapMarkers::NaturalSize() const {
     return view ? view->Size() : Vec2();
+}
+
+void MapMarkers::Prepare() const {
+    placing.Clear();
+    const Handle<MapSettings> settings = MapSettings::Current();
+    if (view && view->IsActiveAndEnabled() && settings) {
+        view->NotePlacing(placing);
+        // Where the view's space lies in this widget's.
+        for (const Vec3 point : {Vec3(0), Vec3(1, 1, 0)}) {
+            placing.Add(Vec2(node->InverseTransformPoint(view->GetNode()->TransformPoint(point))));
+        }
+        placing.Add(settings.Get());
+        placing.Add(static_cast<float>(settings->arrowKind));
+        for (const Color& color : settings->markerColors) {
+            placing.Add(Vec2(color.r, color.g));
+            placing.Add(Vec2(color.b, color.a));
+        }
+        for (const float size : settings->markerSizes) {
+            placing.Add(size);
+        }
+        for (const Handle<MapItem>& item : MapItem::All()) {
+            const Node& marked = *item->GetNode();
+            placing.Add(static_cast<float>(item->kind));
+            placing.Add(Vec2(marked.Position().x, marked.Position().z));
+            placing.Add(Vec2(marked.Forward().x, marked.Forward().z));
+        }
+    }
+    if (HasMoved(filledFor, placing)) {
+        MarkChanged();
+    }
 }
 
 void MapMarkers::Fill(Geometry& quads) const {

@@ -1,8 +1,24 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/gui/widget.h"
 
 namespace wm {
+
+/// What a map's pieces follow beyond the widget's own fields. A map stands still while the player does, and
+/// is filled again only when this changes.
+struct MapPlacing {
+    std::vector<const void*> things;
+    std::vector<float> numbers;
+
+    void Clear();
+    void Add(const void* thing) { things.push_back(thing); }
+    void Add(float number) { numbers.push_back(number); }
+    void Add(Vec2 point);
+    void Add(const Rect& rect);
+    bool operator==(const MapPlacing&) const = default;
+};
 
 /// A window onto the scene's picture (see `MapSettings`), north up. With a target it keeps that in the
 /// middle, as far as the picture reaches. Fields: round, span, maxZoom, interactive (tap, drag and wheel).
@@ -37,10 +53,14 @@ public:
     Event<Vec3> onMapClick;
 
 protected:
-    void Prepare() const override { MarkChanged(); }
+    void Prepare() const override;
     void Fill(Geometry& quads) const override;
 
 private:
+    friend class MapMarkers;
+
+    /// The picture, where it is shown and how large.
+    void NotePlacing(MapPlacing& placing) const;
     Ref<Texture> Picture() const;
     float Scale() const;
     Vec2 Anchor() const;
@@ -59,6 +79,9 @@ private:
     Ref<Texture> texture;
     float zoom = 1;
     Vec2 pan;
+    /// What the pieces were filled for, and room for what they follow now.
+    mutable MapPlacing filledFor;
+    mutable MapPlacing placing;
 };
 
 /// Draws every `MapItem` over a view. It has a node of its own so that it can be hidden. Fields: view.
@@ -67,7 +90,7 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
-    void Prepare() const override { MarkChanged(); }
+    void Prepare() const override;
     void Fill(Geometry& quads) const override;
     Vec2 NaturalSize() const override;
 
@@ -75,6 +98,8 @@ private:
     void AddMarker(Geometry& quads, const Node& marked, int kind) const;
 
     Handle<MapView> view;
+    mutable MapPlacing filledFor;
+    mutable MapPlacing placing;
 };
 
 }  // namespace wm

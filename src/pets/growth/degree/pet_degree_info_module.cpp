@@ -56,8 +56,9 @@ ePetAttributeType FirstTypeOf(const MSG::MsgPetInfo& pet) {
     return species ? species->FirstType() : ePetAttributeType{};
 }
 
+// A plain copy, which shares the embedded records: only read, they need no copies of their own.
 Ref<MSG::MsgPetInfo> WithoutItems(const Ref<MSG::MsgPetInfo>& pet, std::uint32_t degree) {
-    const Ref<MSG::MsgPetInfo> copy = DeepCopy(pet);
+    const Ref<MSG::MsgPetInfo> copy = MakeRef<MSG::MsgPetInfo>(*pet);
     copy->degree = degree;
     copy->degreeItemId.clear();
     return copy;

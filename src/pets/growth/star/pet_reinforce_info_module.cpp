@@ -20,7 +20,6 @@
 #include "pets/widgets/pet_info_module_attr_label.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "protocol/pets/pet_upgrade.pb.h"
-#include "protocol/reflection.h"
 #include "quests/functions/function_token_mgr.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/ui_logic_tool_mgr.h"
@@ -207,7 +206,8 @@ void PetReinforceInfoModule::ShowStep(const Ref<PetUpStarLvConfig>& step) {
         Format(msgPetInfo->level < step->LvLimit ? "[ff5151]{0}[-]" : "[00ff00]{0}[-]", step->LvLimit);
     requiredLevelLabel->SetText(MsgCfgTool::GetMsgCfgFormat("PetUI_Reinforce_RequiredPetLv", level));
     setToStarNumber(static_cast<int>(msgPetInfo->star) + 1);
-    const Ref<MSG::MsgPetInfo> after = DeepCopy(msgPetInfo);
+    // Only its stats are read, so it shares the embedded records.
+    const Ref<MSG::MsgPetInfo> after = MakeRef<MSG::MsgPetInfo>(*msgPetInfo);
     after->star = step->Star;
     after->subStar = step->SubStar;
     for (const auto& [stat, row] : reinforceAttrDict) {
