@@ -131,7 +131,8 @@ TEST_F(QuestWindows, CellsBuiltWhileClosedShowTheirQuestsAtTheOpen) {
 }
 
 // A long list has hundreds of cells and the view shows four: whichever cell the view comes to as the player
-// drags stands in its place in the grid's order, shown, from the first open to a re-open.
+// drags stands in its place in the grid's order, shown, from the first open to a re-open, and shows what its
+// quest became while the view was away from it.
 TEST_F(QuestWindows, EveryCellTheViewComesToStandsInItsPlaceInTheOrder) {
     constexpr int kQuests = 40;
     constexpr float kNear = 0.5F;
@@ -144,7 +145,7 @@ TEST_F(QuestWindows, EveryCellTheViewComesToStandsInItsPlaceInTheOrder) {
         const auto row = MakeRef<QuestConfig>(*table.Get(101));
         row->ID = 5000 + index;
         table.Set(row->ID, row);
-        Hold(row->ID, eQS_Available);
+        Hold(row->ID, eQS_InComplete, {{1101, 0, false}});
         cells.push_back(Cell(row->ID));
     }
     const std::string list = "QuestInfoUI/QuestContainer/MainContainer/ScrollView";
@@ -168,6 +169,15 @@ TEST_F(QuestWindows, EveryCellTheViewComesToStandsInItsPlaceInTheOrder) {
     for (int open = 0; open < 2; ++open) {
         window.ShowUIByTabType(eQuestInfoUITabType::eQIUITT_Main);
         Settle();
+        if (open == 1) {
+            MSG::MsgQuestTargetStateSync progress;
+            progress.questId = 5000 + kQuests - 1;
+            progress.targetStatus = MakeRef<MSG::MsgQuestTargetStatus>();
+            progress.targetStatus->questTargetId = 1101;
+            progress.targetStatus->currentCount = 1;
+            Receive(MSG_QUEST_QUEST_TARGET_STATE_SYNC, progress);
+            Settle();
+        }
         constexpr int kMostDrags = 20;
         int drags = 0;
         while (!viewShowsEachCellInPlace() && drags++ < kMostDrags) {
@@ -175,6 +185,8 @@ TEST_F(QuestWindows, EveryCellTheViewComesToStandsInItsPlaceInTheOrder) {
             Settle();
         }
         EXPECT_LT(drags, kMostDrags) << "the view never came to the last cell";
+        EXPECT_EQ(CellPart(5000 + kQuests - 1, "TitleContainer/TargetProgressBar/NumberLabel"),
+                  open == 0 ? "0/1" : "1/1");
         window.SetVisible(false);
         Settle();
     }

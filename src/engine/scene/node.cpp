@@ -214,7 +214,51 @@ void Node::SetDormant(bool value) {
         // What keeps a walk of the branch above, such as the pictures it shows, sees the row come or go.
         if (parent) {
             parent->NoteChanged();
+            parent->NoteChildDormancy(*this);
         }
+    }
+}
+
+// Rows fall dormant and wake mostly near the edges of a view's reach, among the few rows awake; a change that
+// would move many, as a long list's first rows falling dormant one after another, counts them again instead.
+void Node::NoteChildDormancy(const Node& child) {
+    constexpr std::size_t kMovedAtMost = 64;
+    if (!awake) {
+        awake = std::make_unique<Awake>();
+        return;
+    }
+    if (!awake->valid) {
+        return;
+    }
+    std::vector<const Node*>& nodes = awake->nodes;
+    const auto at = std::ranges::lower_bound(nodes, child.indexInParent, std::less{}, &Node::indexInParent);
+    if (static_cast<std::size_t>(nodes.end() - at) > kMovedAtMost) {
+        awake->valid = false;
+    } else if (!child.dormant) {
+        nodes.insert(at, &child);
+    } else if (at != nodes.end() && *at == &child) {
+        nodes.erase(at);
+    }
+}
+
+const std::vector<const Node*>& Node::AwakeChildren() const {
+    if (!awake->valid) {
+        awake->nodes.clear();
+        for (std::size_t index = 0; index < children.size(); ++index) {
+            const Node& child = *children[index];
+            child.indexInParent = static_cast<int>(index);
+            if (!child.dormant) {
+                awake->nodes.push_back(&child);
+            }
+        }
+        awake->valid = true;
+    }
+    return awake->nodes;
+}
+
+void Node::ForgetAwakeChildren() const {
+    if (awake) {
+        awake->valid = false;
     }
 }
 
@@ -298,6 +342,9 @@ std::vector<std::shared_ptr<Node>>& Node::Siblings() const {
 std::shared_ptr<Node> Node::Detach() {
     std::shared_ptr<Node> self = RefOf(this).Shared();
     std::erase(Siblings(), self);
+    if (parent) {
+        parent->ForgetAwakeChildren();
+    }
     NoteChildChanged();
     NoteChangeAbove();
     if (parent) {
@@ -310,6 +357,9 @@ std::shared_ptr<Node> Node::Detach() {
 void Node::Attach(std::shared_ptr<Node> self, Node* newParent) {
     parent = newParent;
     Siblings().push_back(std::move(self));
+    if (parent) {
+        parent->ForgetAwakeChildren();
+    }
     NoteChildChanged();
     NoteChangeAbove();
     NoteChanged();
@@ -381,6 +431,9 @@ void Node::SetSiblingIndex(int index) {
         return;
     }
     siblings.insert(siblings.begin() + std::clamp<std::ptrdiff_t>(index, 0, std::ssize(siblings)), self);
+    if (parent) {
+        parent->ForgetAwakeChildren();
+    }
     NoteChildChanged();
     NoteChangeAbove();
     // Telling each component below costs thousands of calls in a big window; the parents stay the same.

@@ -94,6 +94,26 @@ public:
     /// A snapshot, so a loop may change the tree.
     List<Handle<Node>> Children() const;
 
+    /// Calls `visit` with each child that is switched on and not dormant, in order, for a walk that changes
+    /// no children. A parent of dormant rows keeps the others apart, so that a walk passes a long list's
+    /// sleepers by without looking at each.
+    template <class Visit>
+    void ForEachAwakeChild(Visit&& visit) const {
+        if (!awake) {
+            for (const auto& child : children) {
+                if (child->ActiveNotDormant()) {
+                    visit(static_cast<const Node&>(*child));
+                }
+            }
+            return;
+        }
+        for (const Node* child : AwakeChildren()) {
+            if (child->activeSelf) {
+                visit(*child);
+            }
+        }
+    }
+
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
 
@@ -332,6 +352,17 @@ private:
     void EndTree();
     void Remove(Component& component);
 
+    /// The children that are not dormant, in order, kept once any child was dormant. `valid` falls whenever
+    /// the children change, or a change would move many of them, and the next walk counts them again.
+    struct Awake {
+        std::vector<const Node*> nodes;
+        bool valid = false;
+    };
+
+    const std::vector<const Node*>& AwakeChildren() const;
+    void NoteChildDormancy(const Node& child);
+    void ForgetAwakeChildren() const;
+
     std::string name;
     std::string tag;
     int layer = 0;
@@ -363,6 +394,9 @@ private:
     mutable std::uint32_t changeStamp = 0;
     mutable bool moved = true;
     mutable bool changedBeneath = true;
+    mutable std::unique_ptr<Awake> awake;
+    /// Its place among its siblings, while its parent's `awake` is valid.
+    mutable int indexInParent = 0;
 };
 
 }  // namespace wm

@@ -82,6 +82,7 @@ MainQuestInfoWidget::Shown MainQuestInfoWidget::ShownOf(const QuestInfo& quest) 
 }
 
 bool MainQuestInfoWidget::Refresh(const Ref<QuestInfo>& quest) {
+    followed = false;
     const Shown state = ShownOf(*quest);
     if (quest == questInfo && state == shownState) {
         return false;
@@ -100,8 +101,29 @@ bool MainQuestInfoWidget::Refresh(const Ref<QuestInfo>& quest) {
     if (row->QuestReward) {
         ShowRuneReward(*row->QuestReward, rewards.size());
     }
-    SetName(std::to_string(SortNumber(*quest)));
+    sortNumber = SortNumber(*quest);
+    SetName(std::to_string(sortNumber));
     return true;
+}
+
+// A long list's cells beyond the view are switched off: reading each one's targets at every open, for
+// nothing shown, cost more than the rest of the refresh.
+bool MainQuestInfoWidget::Follow(const Ref<QuestInfo>& quest) {
+    followed = true;
+    const std::uint64_t number = SortNumber(*quest);
+    if (quest == questInfo && number == sortNumber) {
+        return false;
+    }
+    questInfo = quest;
+    sortNumber = number;
+    SetName(std::to_string(sortNumber));
+    return true;
+}
+
+void MainQuestInfoWidget::ShowFollowed() {
+    if (followed) {
+        Refresh(questInfo);
+    }
 }
 
 void MainQuestInfoWidget::ShowProgress() {
@@ -168,6 +190,7 @@ void MainQuestInfoWidget::ShowRuneReward(const QuestRewardConfig& reward, std::s
 void MainQuestInfoWidget::Clear() {
     questInfo = nullptr;
     shownState.reset();
+    followed = false;
     FillRewards({});
 }
 
@@ -211,7 +234,7 @@ void MainQuestInfoUIModule::FillCells() {
             continue;
         }
         if (const Ref<MainQuestInfoWidget> cell = questWigetDict.GetValue(id)) {
-            changed = cell->Refresh(quest) || changed;
+            changed = (cell->IsVisible() ? cell->Refresh(quest) : cell->Follow(quest)) || changed;
             ++found;
         } else {
             newQuests.push_back(quest);
@@ -257,7 +280,11 @@ int MainQuestInfoUIModule::CellsInReach(const Rect& clip) const {
 
 void MainQuestInfoUIModule::SwitchCells(int count) {
     for (int place = 0; place < orderedCells.Count(); ++place) {
-        orderedCells[place]->SetVisible(place < count);
+        MainQuestInfoWidget& cell = *orderedCells[place];
+        cell.SetVisible(place < count);
+        if (place < count) {
+            cell.ShowFollowed();
+        }
     }
     if (count != cellsOn) {
         cellsOn = count;

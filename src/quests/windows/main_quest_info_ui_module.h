@@ -30,6 +30,11 @@ public:
     void Init(Handle<Node> node) override;
     /// Whether anything changed.
     bool Refresh(const Ref<QuestInfo>& quest);
+    /// For a cell switched off: takes the quest and its place in the order, and leaves what the cell shows to
+    /// `ShowFollowed`, when it is switched on. Whether its quest or place changed.
+    bool Follow(const Ref<QuestInfo>& quest);
+    /// Shows the quest that the cell followed while switched off.
+    void ShowFollowed();
     void Clear() override;
 
     /// The grid orders its cells by this, as text: main line before branch, then completed, in progress,
@@ -66,6 +71,9 @@ private:
 
     std::optional<Shown> shownState;
     Ref<QuestInfo> questInfo;
+    std::uint64_t sortNumber = 0;
+    /// Whether `questInfo` was followed since it was last shown.
+    bool followed = false;
     Handle<Node> mainQuestSprite;
     Handle<Node> branchSprite;
     Handle<Label> titleLabel;

@@ -878,6 +878,8 @@ TEST_F(GuiDrawing, ALongListOpenedAgainShowsEachChangeMadeWhileItWasClosed) {
 // A scroll view's rows that it cannot reach sleep, each keeping its switch and its place; scrolled by steps
 // and by jumps, each picture is that of the same list built where it stands, and the content's bounds stay.
 TEST_F(GuiDrawing, ARowThatAScrollBringsIntoReachShowsAsInTheListBuiltWhereItStands) {
+    constexpr float kViewHeight = 200;
+    constexpr float kRowPitch = 40;
     const auto build = [this](float scrolled) {
         const Handle<Node> window = Build(Format(R"(<Panel name="Window">
             <ScrollView name="View" size="400 200">
@@ -888,19 +890,30 @@ TEST_F(GuiDrawing, ARowThatAScrollBringsIntoReachShowsAsInTheListBuiltWhereItSta
         Get<ScrollView>("View")->MoveRelative({0, scrolled});
         return window;
     };
-    const std::vector<float> positions{0, 120, 360, 3000, 3040, 7800, 2000, 0};
+    const std::vector<float> positions{0, 40, 80, 120, 360, 3000, 3040, 7800, 7760, 2000, 0};
     const Handle<Node> list = build(0);
     const Handle<ScrollView> view = Get<ScrollView>("View");
     const Rect bounds = view->ContentBounds();
     std::vector<Image> scrolled;
     float standsAt = 0;
     for (const float position : positions) {
+        SCOPED_TRACE(position);
         view->MoveRelative({0, position - std::exchange(standsAt, position)});
         scrolled.push_back(Capture());
         const List<Handle<Node>> rows = Find("Grid")->Children();
         EXPECT_GT(std::ranges::count_if(rows, [](const Handle<Node>& row) { return row->IsDormant(); }), 150);
         EXPECT_TRUE(std::ranges::all_of(rows, [](const Handle<Node>& row) { return row->ActiveSelf(); }));
         EXPECT_EQ(view->ContentBounds(), bounds);
+        // Within one view of the clip a row is awake, and beyond two it sleeps, however the view got there.
+        const float top = Find("View")->Position().y + view->GetPanel()->LocalRect().max.y;
+        for (const Handle<Node>& row : rows) {
+            const float below = top - row->Position().y;
+            if (below > -kViewHeight && below < 2 * kViewHeight) {
+                EXPECT_FALSE(row->IsDormant()) << row->Name();
+            } else if (below < -2 * kViewHeight - kRowPitch || below > 3 * kViewHeight + kRowPitch) {
+                EXPECT_TRUE(row->IsDormant()) << row->Name();
+            }
+        }
     }
     list->DestroyNow();
     for (std::size_t at = 0; at < positions.size(); ++at) {

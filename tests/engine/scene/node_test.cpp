@@ -176,6 +176,51 @@ TEST_F(NodeTest, ADormantNodeKeepsItsSwitchAndIsPassedByTheSwitchesAboveIt) {
     RunFrame();
 }
 
+// A walk over the children that are awake finds, in order, those that a look at every child would, whatever
+// changed among them: rows falling dormant or waking by the few and by the hundred, moved, gone and come.
+TEST_F(NodeTest, TheAwakeChildrenAreThoseThatALookAtEachFinds) {
+    const auto list = Node::Create("List");
+    for (int row = 0; row < 200; ++row) {
+        Node::Create(Format("Row{0}", row), list);
+    }
+    const auto other = Node::Create("Other");
+    const auto row = [&](int index) { return list->Child(index); };
+    const auto sleep = [&](int from, int to, bool dormant) {
+        for (int index = from; index < to; ++index) {
+            row(index)->SetDormant(dormant);
+        }
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> steps{
+        {"most fall dormant", [&] { sleep(0, 90, true), sleep(110, 200, true); }},
+        {"a few wake at each edge", [&] { sleep(85, 90, false), sleep(110, 113, false); }},
+        {"a few fall dormant again", [&] { sleep(85, 88, true); }},
+        {"one wakes far away", [&] { row(3)->SetDormant(false); }},
+        {"an awake row is switched off", [&] { row(100)->SetActive(false); }},
+        {"rows change places", [&] { row(199)->SetSiblingIndex(95), row(100)->SetSiblingIndex(0); }},
+        {"a dormant row moves away", [&] { row(20)->SetParent(other); }},
+        {"an awake row is destroyed", [&] { row(97)->DestroyNow(); }},
+        {"a row comes", [&] { Node::Create("New", list); }},
+        {"all wake", [&] { sleep(0, list->ChildCount(), false); }},
+        {"all fall dormant", [&] { sleep(0, list->ChildCount(), true); }},
+    };
+    for (const auto& [step, act] : steps) {
+        SCOPED_TRACE(step);
+        act();
+        std::vector<std::string> walked;
+        list->ForEachAwakeChild([&](const Node& child) { walked.push_back(child.Name()); });
+        std::vector<std::string> looked;
+        for (const Handle<Node>& child : list->Children()) {
+            if (child->ActiveNotDormant()) {
+                looked.push_back(child->Name());
+            }
+        }
+        EXPECT_EQ(walked, looked);
+    }
+    list->DestroyNow();
+    other->DestroyNow();
+    RunFrame();
+}
+
 TEST_F(NodeTest, FollowsItsParentsTransform) {
     const auto parent = Node::Create("Parent");
     const auto child = Node::Create("Child", parent);

@@ -149,17 +149,15 @@ void ScrollView::OnDestroy() {
     }
 }
 
-// A row falls dormant once it lies two views beyond the clip, and wakes within one, so that a view moving to
-// and fro does not switch the same rows at every frame; the margin also covers a soft edge. A row falls
-// dormant only on bounds measured as the content stands.
+// The reach is looked at again only when the clip, the content's rows or whether the view runs changed: a
+// scroll step moves the view's own node, which tells nothing about its rows.
 void ScrollView::KeepReachableRowsAwake() {
     if (!node->ActiveInHierarchy()) {
         return;
     }
     const Rect clip = panel->LocalRect();
     const bool running = IsActiveAndEnabled();
-    if (reachDecided && running == decidedRunning && clip == reachedClip &&
-        node->ChangeStamp() == reachedStamp) {
+    if (reachDecided && running == decidedRunning && clip == reachedClip && !rowReach.ContentChanged(*node)) {
         return;
     }
     reachDecided = true;
@@ -171,38 +169,14 @@ void ScrollView::KeepReachableRowsAwake() {
         holdsDormantRows = false;
         Listen(false);
     } else {
-        holdsDormantRows = KeepRowsInReachAwake(clip);
+        holdsDormantRows =
+            rowReach.Decide(measure, *node, clip, Axes(), !boundsChanged && measuredFrame != kNotMeasured);
     }
-    reachedStamp = node->ChangeStamp();
     Node::SealChanges();
 }
 
-bool ScrollView::KeepRowsInReachAwake(const Rect& clip) {
-    const Vec2 view = clip.Size() * Axes();
-    // One capture, so that the visit fits in the function without an allocation.
-    struct {
-        bool measured;
-        Rect wakesWithin;
-        Rect restsBeyond;
-        bool anyDormant = false;
-    } reach{!boundsChanged && measuredFrame != kNotMeasured,
-            {clip.min - view, clip.max + view},
-            {clip.min - view * 2.0F, clip.max + view * 2.0F}};
-    measure.ForEachRow(*node, [&reach](Node& row, const std::optional<Rect>& bounds) {
-        if (!bounds) {
-            row.SetDormant(false);
-        } else if (row.IsDormant()) {
-            row.SetDormant(!Overlap(*bounds, reach.wakesWithin));
-        } else if (reach.measured) {
-            row.SetDormant(!Overlap(*bounds, reach.restsBeyond));
-        }
-        reach.anyDormant = reach.anyDormant || row.IsDormant();
-    });
-    return reach.anyDormant;
-}
-
 void ScrollView::WakeEveryRow() {
-    measure.ForEachRow(*node, [](Node& row, const std::optional<Rect>&) { row.SetDormant(false); });
+    rowReach.WakeAll(measure, *node);
 }
 
 Vec2 ScrollView::Axes() const {

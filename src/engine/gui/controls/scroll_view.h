@@ -2,6 +2,7 @@
 
 #include "engine/gui/controls/content_measure.h"
 #include "engine/gui/controls/control.h"
+#include "engine/gui/controls/row_reach.h"
 #include "engine/gui/panel.h"
 #include "engine/tween/spring.h"
 
@@ -127,8 +128,6 @@ private:
     /// Makes the rows (the nodes two levels below) that the view cannot reach soon dormant, and wakes those
     /// that it can: a long list then costs what is near the view. Runs as the picture's order is asked for.
     void KeepReachableRowsAwake();
-    /// Whether any row is left dormant.
-    bool KeepRowsInReachAwake(const Rect& clip);
     void Listen(bool listen);
     void WakeEveryRow();
 
@@ -158,9 +157,9 @@ private:
     mutable ContentMeasure measure;
     Rect measuredContent;
     std::int64_t measuredFrame = kNotMeasured;
-    /// What the rows' dormancy was last decided on: the clip, and the stamp of all below the view.
+    RowReach rowReach;
+    /// The clip that the rows' dormancy was last decided on.
     Rect reachedClip;
-    std::uint32_t reachedStamp = 0;
     bool reachDecided = false;
     bool decidedRunning = false;
     bool holdsDormantRows = false;

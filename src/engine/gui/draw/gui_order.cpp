@@ -217,11 +217,7 @@ void GuiOrder::Collect(const Node& node, const Panel& panel, int depth, int fade
     if (widget || listener) {
         members.push_back({depth, Sequence(), fader, nullptr, widget, listener});
     }
-    for (int index = 0; index < node.ChildCount(); ++index) {
-        if (const Node& child = node.ChildAt(index); child.ActiveNotDormant()) {
-            Collect(child, panel, depth, fader);
-        }
-    }
+    node.ForEachAwakeChild([&](const Node& child) { Collect(child, panel, depth, fader); });
 }
 
 int GuiOrder::Sequence() const {
