@@ -46,6 +46,10 @@ private:
     };
 
     void BindControls();
+    void ShowMail(const MailMsgInfo& mail);
+    /// As the row comes to run, as the window opens or as the row wakes.
+    void ShowHeldMail();
+    void NameBySendTime(std::uint32_t sendTime);
     void ShowLeftTime(const MailMsgInfo& mail);
     void ShowLeftTimeText(std::string text);
 
@@ -54,6 +58,7 @@ private:
     /// The whole days that `leftTimeShown` tells, 0 when it tells none.
     std::uint32_t leftDaysShown = 0;
     bool selectedShown = false;
+    std::optional<std::uint32_t> namedSendTime;
     Handle<Node> newMarkSprite;
     Handle<Label> senderLabel;
     Handle<Label> titleLabel;
