@@ -130,12 +130,15 @@ void MailUI::PrepareRows() {
     mailItemGrid->GetUIGrid()->Reposition();
 }
 
-// Mails as the rows last listed them leave the rows as they stand: each row that runs showed its mail afresh
-// as the window came up, and each beyond the view's reach does as it wakes. A thousand rows need not be
-// walked at every open.
+// Mails as the rows last listed them need no look-up of a thousand rows at every open: each row shows its own
+// mail as it stands now, a row beyond the view's reach as it wakes.
 Ref<MailMsgInfo> MailUI::ListedNewest() {
     if (rowsListed != MailMgr::Instance().StoreChanges()) {
         RefreshRows();
+        return newestListed;
+    }
+    for (const auto& [id, row] : mailItemGrid->GetAllGridItem()) {
+        row->ShowHeldMail();
     }
     return newestListed;
 }

@@ -86,9 +86,8 @@ void MailItemWidget::Refresh(const Ref<MailMsgInfo>& mail) {
     NameBySendTime(mail->mailInfo->sendtime);
 }
 
-// The clock and the mail's flags may have moved while the row did not run.
 void MailItemWidget::ShowHeldMail() {
-    if (mailInfo) {
+    if (mailInfo && !parentGO->IsDormant()) {
         ShowMail(*mailInfo);
     }
 }

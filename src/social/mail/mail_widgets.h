@@ -29,6 +29,10 @@ public:
 
     void Refresh(const Ref<MailMsgInfo>& mail);
 
+    /// Shows the mail held again, as the clock and its flags now stand; beyond the view's reach, as the row
+    /// wakes. Also as the row comes to run.
+    void ShowHeldMail();
+
     /// Selecting an unread mail asks the server to mark it read.
     void SetSelected(bool selected);
     Ref<MailMsgInfo> GetMailMsgInfo() const { return mailInfo; }
@@ -47,8 +51,6 @@ private:
 
     void BindControls();
     void ShowMail(const MailMsgInfo& mail);
-    /// As the row comes to run, as the window opens or as the row wakes.
-    void ShowHeldMail();
     void NameBySendTime(std::uint32_t sendTime);
     void ShowLeftTime(const MailMsgInfo& mail);
     void ShowLeftTimeText(std::string text);
