@@ -352,6 +352,61 @@ TEST_F(Friends, EveryRowTheViewComesToStandsInItsPlace) {
     }
 }
 
+// A row beyond the view's reach takes its friend's look only as it wakes, and an open that finds the friend
+// list as the rows last listed it looks none of them up: after the clock, and then the power given, moved
+// while the window was closed, every row that runs shows its friend as he now stands, down to the last.
+TEST_F(Friends, EveryRowThatRunsShowsItsFriendAsHeNowStands) {
+    test::OpenFunctions({eFunctionTokenType::eFTT_Friend});
+    test::SyncServerTime(1700000000);
+    const std::uint32_t start = ServerTimeMgr::Instance().GetServerTimestamp();
+    FriendUI& window = FriendUI::Instance();
+    window.CheckLoadResource();
+    window.Init();
+    const std::string list = "FriendUI/FriendContainer/FriendContainer/ScrollView";
+    List<Ref<MSG::MsgFriendInfo>> infos;
+    MSG::MsgFriendSendPowerRes given;
+    for (std::uint64_t id = 100; id < 160; ++id) {
+        infos.push_back(Friend(id, Format("Friend {0}", id)));
+        infos.back()->offlineTime = start - 7200;
+        given.friendId.push_back(id);
+    }
+    Sync(infos);
+    const struct {
+        std::uint32_t passed;
+        bool givenWhileClosed;
+        const char* offline;
+    } opens[] = {{0, false, "2 h ago"}, {86400, false, "1 d ago"}, {86400, true, "1 d ago"}};
+    for (const auto& open : opens) {
+        test::SyncServerTime(start + open.passed);
+        if (open.givenWhileClosed) {
+            Receive(MSG_FRIEND_SEND_POWER_RES, given);
+        }
+        window.ShowUIByTabType(eFriendTabType::eFTT_Main);
+        Settle();
+        const Handle<Node> grid = Find(list + "/Grid");
+        int dormant = 0;
+        for (int drag = 0; drag < 12; ++drag) {
+            for (int index = 0; index < grid->ChildCount(); ++index) {
+                const Node& row = grid->ChildAt(index);
+                if (row.IsDormant()) {
+                    ++dormant;
+                    continue;
+                }
+                EXPECT_EQ(row.Get<Label>("StatusTitleLabel/OfflineLabel")->Text(), open.offline)
+                    << row.Name();
+                EXPECT_EQ(row.Find("ButtonContainer/GiveButton")->ActiveSelf(), !open.givenWhileClosed)
+                    << row.Name();
+            }
+            Drag(list, {0, 500});
+            Settle();
+        }
+        EXPECT_GT(dormant, 0) << "the list holds rows beyond its reach";
+        EXPECT_FALSE(Find(list + "/Grid/159")->IsDormant()) << "the view came to the last friend";
+        window.SetVisible(false);
+        Settle();
+    }
+}
+
 // A row whose friend did not change writes its offline line only when its words change: each re-open
 // shows what the clock says, through each unit and across a spell online.
 TEST_F(Friends, EachOpenShowsTheOfflineLineTheClockNowGives) {

@@ -1,3 +1,5 @@
+#include "engine/base/format.h"
+#include "engine/gui/label.h"
 #include "login/login_mgr.h"
 #include "net/server_time_mgr.h"
 #include "protocol/activity/mail.pb.h"
@@ -256,6 +258,60 @@ TEST_F(Mailbox, EveryRowTheViewComesToStandsInItsPlace) {
         }
         EXPECT_TRUE(test::ShowsEachRowInPlaceToTheEnd(*this, list, rowsInOrder(), 1, [this] { Settle(); }))
             << "open " << open;
+        MailUI::Instance().SetVisible(false);
+        Settle();
+    }
+}
+
+// A row beyond the view's reach takes its mail's look only as it wakes, and an open that finds the store as
+// the rows last listed it walks none of them: after the clock, and then the mails' flags, moved while the
+// window was closed, every row that runs shows its mail as it now stands, down to the last.
+TEST_F(Mailbox, EveryRowThatRunsShowsItsMailAsItNowStands) {
+    MailUI::Instance().CheckLoadResource();
+    MailUI::Instance().Init();
+    const std::string list = "MailUI/LeftContainer/TopContainer/ScrollView";
+    constexpr std::uint32_t kStart = 1700000000;
+    constexpr int kMails = 40;
+    test::SyncServerTime(kStart);
+    List<Ref<MSG::MailInfo>> infos;
+    List<std::string> ids;
+    for (int index = 0; index < kMails; ++index) {
+        infos.push_back(Mail(Format("m{0}", index), static_cast<std::uint32_t>(1000 + index)));
+        ids.push_back(infos.back()->mailid);
+    }
+    Push(infos);
+    const struct {
+        std::uint32_t passed;
+        bool readWhileClosed;
+        const char* left;
+    } opens[] = {{3600, false, "2 d"}, {90000, false, "1 d"}, {100000, true, "1 d"}};
+    for (const auto& open : opens) {
+        test::SyncServerTime(kStart + open.passed);
+        if (open.readWhileClosed) {
+            Answer<MSG::MailReadRes>(MSG_MAIL_READ_RES, ids);
+        }
+        Show<MailUI>();
+        const Handle<Node> grid = Find(list + "/Grid");
+        int dormant = 0;
+        for (int drag = 0; drag < 12; ++drag) {
+            for (int index = 0; index < grid->ChildCount(); ++index) {
+                const Node& row = grid->ChildAt(index);
+                if (row.Name() == "MailItemWidget") {
+                    continue;
+                }
+                if (row.IsDormant()) {
+                    ++dormant;
+                    continue;
+                }
+                EXPECT_EQ(row.Get<Label>("LeftLabel")->Text(), open.left)
+                    << row.Name() << " at " << open.passed;
+                EXPECT_EQ(row.Find("NewMarkSprite")->ActiveSelf(), !open.readWhileClosed) << row.Name();
+            }
+            Drag(list, {0, 400});
+            Settle();
+        }
+        EXPECT_GT(dormant, 0) << "the list holds rows beyond its reach";
+        EXPECT_FALSE(Find(list + "/Grid/99999998999")->IsDormant()) << "the view came to the oldest mail";
         MailUI::Instance().SetVisible(false);
         Settle();
     }

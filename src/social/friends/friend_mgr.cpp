@@ -110,6 +110,7 @@ void FriendMgr::OnFriendInfoSync(Ref<MSG::MsgFriendInfoSync> sync) {
         list->Set(info->friendId, info);
         applyFriendDict.Remove(info->friendId);
     }
+    ++friendListChanges;
     OnFriendUpdateAction();
 }
 
@@ -119,6 +120,7 @@ void FriendMgr::OnSendPowerRes(Ref<MSG::MsgFriendSendPowerRes> reply) {
             info->haveSendPower = true;
         }
     }
+    ++friendListChanges;
     OnFriendUpdateAction();
     OnSendPowerResAction(reply);
 }
@@ -129,6 +131,7 @@ void FriendMgr::OnGetPowerRes(Ref<MSG::MsgFriendGetPowerRes> reply) {
             info->isGetPower = true;
         }
     }
+    ++friendListChanges;
     OnFriendUpdateAction();
     OnGetPowerResAction(reply);
 }
@@ -165,6 +168,7 @@ void FriendMgr::OnDeleteRes(Ref<MSG::MsgFriendDeleteRes> reply) {
     if (FriendMap* list = ListOf(reply->style)) {
         list->Remove(reply->friendId);
     }
+    ++friendListChanges;
     OnFriendUpdateAction();
     OnDeleteResAction(reply);
 }
@@ -186,6 +190,7 @@ void FriendMgr::OnSearchOnePlayerRes(Ref<MSG::MsgFriendSearchOnePlayerRes> reply
 void FriendMgr::OnDisConnecAction() {
     friendList.clear();
     blackList.clear();
+    ++friendListChanges;
     applyFriendDict.clear();
     searchPlayerDict.clear();
     findUserRefreshTime = 0;

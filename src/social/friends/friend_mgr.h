@@ -82,6 +82,10 @@ public:
         return GetFriendInfo(type, friendId) != nullptr;
     }
 
+    /// Counts every change to the friend list and its records: a view of them that saw this count last
+    /// shows them as they stand, but for the clock.
+    std::uint64_t FriendListChanges() const { return friendListChanges; }
+
     /// In the friend list, else in the blacklist.
     Ref<MSG::MsgFriendInfo> GetFriendInfo(std::uint64_t friendId) const;
     const ApplyMap& GetAllApplyUserInfo() const { return applyFriendDict; }
@@ -141,6 +145,7 @@ private:
     ApplyMap applyFriendDict;
     SearchMap searchPlayerDict;
     float findUserRefreshTime = 0;
+    std::uint64_t friendListChanges = 0;
 };
 
 }  // namespace wm

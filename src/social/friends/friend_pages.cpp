@@ -27,6 +27,14 @@ std::string FriendCountText() {
     return Format("{0}/{1}", FriendCount(), static_cast<int>(eFCD_Max_Friend_Number));
 }
 
+template <class Grid>
+void PlaceRows(Grid& grid, bool reposition) {
+    grid.RePositionNow();
+    if (reposition) {
+        grid.SpringBeginDefault(IFriendUIModule::kSpringStrength);
+    }
+}
+
 /// One row per entry of the map, in its order; the empty note when there is none.
 template <class Grid, class Map>
 void RebuildRows(Grid& grid, const Map& entries, Handle<Node> emptyNote, bool reposition) {
@@ -44,10 +52,7 @@ void RebuildRows(Grid& grid, const Map& entries, Handle<Node> emptyNote, bool re
     for (const auto& [key, record] : entries) {
         grid.GetOrAdd(key)->Refresh(record);
     }
-    grid.RePositionNow();
-    if (reposition) {
-        grid.SpringBeginDefault(IFriendUIModule::kSpringStrength);
-    }
+    PlaceRows(grid, reposition);
 }
 
 /// The row holding a record that stands highest in its grid; the first of equals.
@@ -107,7 +112,22 @@ void FriendMainUIModule::Refresh(bool reposition) {
     friendNumberLabel->SetText(FriendCountText());
     const std::uint32_t most = ConstValueTool::GetUInValue("FriendDrawPowerMaxNum");
     getNumberLabel->SetText(Format("{0}/{1}", PowerGiftsLeft(), most));
-    RebuildRows(*friendDict, FriendMgr::Instance().GetAllFriendInfo(eFT_Friend), noFriendWidget, reposition);
+    const FriendMgr& friends = FriendMgr::Instance();
+    if (rowsListed == friends.FriendListChanges()) {
+        ShowRowsAsListed(reposition);
+        return;
+    }
+    RebuildRows(*friendDict, friends.GetAllFriendInfo(eFT_Friend), noFriendWidget, reposition);
+    rowsListed = friends.FriendListChanges();
+}
+
+// Friends as the rows last listed them need no look-up of hundreds of rows: each row shows its own record as
+// it stands now, a row beyond the view's reach as it wakes.
+void FriendMainUIModule::ShowRowsAsListed(bool reposition) {
+    for (const auto& [id, row] : friendDict->GetAllGridItem()) {
+        row->ShowHeldFriend();
+    }
+    PlaceRows(*friendDict, reposition);
 }
 
 void FriendMainUIModule::PrepareRows() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "social/friends/friend_ui.h"
@@ -51,8 +52,11 @@ private:
     void OnGiveAll();
     void onSendPowerResAction(Ref<MSG::MsgFriendSendPowerRes> reply);
     void onGetPowerResAction(Ref<MSG::MsgFriendGetPowerRes> reply);
+    void ShowRowsAsListed(bool reposition);
 
     Ref<UIGridTemplate<std::uint64_t, FriendMainWidget>> friendDict;
+    /// The friend list's changes as the rows last listed it.
+    std::optional<std::uint64_t> rowsListed;
     Handle<Node> noFriendWidget;
     Handle<Label> friendNumberLabel;
     Handle<Label> getNumberLabel;

@@ -13,6 +13,7 @@
 #include "social/friends/friend_interact_main_ui.h"
 #include "social/friends/friend_mgr.h"
 #include "social/friends/friend_value_badge.h"
+#include "social/row_wake.h"
 #include "ui/boxes/hints_ui.h"
 #include "ui/common_ui_tool.h"
 #include "ui/ui_logic_tool_mgr.h"
@@ -132,6 +133,7 @@ void FriendMainWidget::Init(Handle<Node> node) {
         },
         MSG_INVITEPVP_INVITE_RES);
     OnClick("ButtonContainer/InteractButton", {this, &FriendMainWidget::OnInteract});
+    parentGO->GetOrAdd<RowWake>()->onWake = {this, &FriendMainWidget::ShowHeldFriend};
 }
 
 // The lock label, left as the row template has it, decides whether the menu opens.
@@ -145,24 +147,47 @@ void FriendMainWidget::refreshFriendValue(int value) {
     friendValueBadge->Refresh(value > 0 ? static_cast<std::uint32_t>(value) : 0);
 }
 
+// A row beyond the view's reach shows nothing, and hundreds of them need not make their look at each open:
+// such a row takes its friend's look as it wakes. Its name, by which the grid places it, follows at once.
 void FriendMainWidget::Refresh(const Ref<MSG::MsgFriendInfo>& info) {
     if (!info) {
         return;
     }
     msgFriendInfo = info;
-    Shown now = ShownOf(*info);
+    if (parentGO->IsDormant()) {
+        NameById(info->friendId);
+        return;
+    }
+    ShowFriend(*info);
+}
+
+void FriendMainWidget::ShowHeldFriend() {
+    if (msgFriendInfo && !parentGO->IsDormant()) {
+        ShowFriend(*msgFriendInfo);
+    }
+}
+
+void FriendMainWidget::ShowFriend(const MSG::MsgFriendInfo& info) {
+    Shown now = ShownOf(info);
     // A reopened list refreshes every row, and most show again what they showed.
     if (shown == now) {
-        RefreshOfflineLine(info->isOnline, info->offlineTime);
+        RefreshOfflineLine(info.isOnline, info.offlineTime);
         return;
     }
     shown = std::move(now);
-    RefreshCommon(*info);
-    getButton->SetActive(info->isCanGetPower && !info->isGetPower);
-    giveButton->SetActive(!info->haveSendPower);
-    giveStateSprite->SetActive(info->haveSendPower);
+    RefreshCommon(info);
+    getButton->SetActive(info.isCanGetPower && !info.isGetPower);
+    giveButton->SetActive(!info.haveSendPower);
+    giveStateSprite->SetActive(info.haveSendPower);
     refreshFriendValue(kFriendValue);
-    SetName(Format("{0}", info->friendId));
+    NameById(info.friendId);
+}
+
+void FriendMainWidget::NameById(std::uint64_t friendId) {
+    if (namedId != friendId) {
+        SetName(Format("{0}", friendId));
+        namedId = friendId;
+    }
 }
 
 FriendMainWidget::Shown FriendMainWidget::ShownOf(const MSG::MsgFriendInfo& info) {

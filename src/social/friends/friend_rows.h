@@ -57,6 +57,10 @@ class FriendMainWidget : public FriendPlayerRow {
 public:
     void Init(Handle<Node> node) override;
     void Refresh(const Ref<MSG::MsgFriendInfo>& info);
+
+    /// Shows the friend held again, as the clock and the record now stand; beyond the view's reach, as the
+    /// row wakes. Also as the row comes to run.
+    void ShowHeldFriend();
     void refreshFriendValue(int value);
     const Ref<MSG::MsgFriendInfo>& GetFriendInfo() const { return msgFriendInfo; }
 
@@ -85,8 +89,11 @@ private:
     };
 
     static Shown ShownOf(const MSG::MsgFriendInfo& info);
+    void ShowFriend(const MSG::MsgFriendInfo& info);
+    void NameById(std::uint64_t friendId);
 
     std::optional<Shown> shown;
+    std::optional<std::uint64_t> namedId;
     Ref<MSG::MsgFriendInfo> msgFriendInfo;
     Ref<FriendValueBadge> friendValueBadge;
     Handle<Node> openFuncInteractLabel;

@@ -159,6 +159,7 @@ void MailMgr::OnMailSync(Ref<MSG::MailSync> sync) {
         const std::uint32_t now = ServerTimeMgr::Instance().GetServerTimestamp();
         mailInfoDict.Set(mail->mailid, MakeRef<MailMsgInfo>(mail, now));
     }
+    ++storeChanges;
     OnMailUpdateAction();
 }
 
@@ -168,6 +169,7 @@ void MailMgr::OnMailGetThingRes(Ref<MSG::MailGetThingsRes> reply) {
             mail->mailInfo->isGetThing = true;
         }
     }
+    ++storeChanges;
     OnMailGetThingAction(reply);
     OnMailUpdateAction();
 }
@@ -178,6 +180,7 @@ void MailMgr::OnMailReadRes(Ref<MSG::MailReadRes> reply) {
             mail->mailInfo->isReaded = true;
         }
     }
+    ++storeChanges;
     OnMailUpdateAction();
 }
 
@@ -189,12 +192,14 @@ void MailMgr::OnMailDelete(Ref<MSG::MailDeleteRes> reply) {
         }
         mailInfoDict.Remove(mailId);
     }
+    ++storeChanges;
     OnMailDeleteAction(titles);
     OnMailUpdateAction();
 }
 
 void MailMgr::OnDisConnecAction() {
     mailInfoDict.clear();
+    ++storeChanges;
 }
 
 void MailMgr::OnStageSwitch(eGameStage target, eGameStage /*current*/) {

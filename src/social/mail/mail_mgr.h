@@ -84,6 +84,10 @@ public:
     const MailStore& GetAllMail() const { return mailInfoDict; }
     Ref<MailMsgInfo> GetMailById(const std::string& mailId) const { return mailInfoDict.Get(mailId); }
 
+    /// Counts every change to the stored mails and their flags: a view of them that saw this count last
+    /// shows them as they stand.
+    std::uint64_t StoreChanges() const { return storeChanges; }
+
     Event<> OnMailUpdateAction;
     Event<Ref<MSG::MailGetThingsRes>> OnMailGetThingAction;
 
@@ -99,6 +103,7 @@ private:
     void OnStageSwitch(eGameStage target, eGameStage current);
 
     MailStore mailInfoDict;
+    std::uint64_t storeChanges = 0;
 };
 
 }  // namespace wm

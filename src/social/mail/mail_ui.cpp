@@ -1,5 +1,7 @@
 #include "social/mail/mail_ui.h"
 
+#include <utility>
+
 #include "core/edition.h"
 #include "engine/gui/text/markup.h"
 #include "items/rewards/toasts/reward_fly_ui.h"
@@ -61,6 +63,8 @@ void MailUI::OnInitUICtrl() {
     mailItemGrid = MakeRef<MailGrid>(Bind<Grid>("LeftContainer/TopContainer/ScrollView/Grid"),
                                      BindNode("LeftContainer/TopContainer/ScrollView/MailItemWidget"));
     mailInfoContainer = MakeRef<MailInfoContainer>(BindNode("RightContainer"));
+    rowsListed.reset();
+    framedRows.clear();
     UILogicToolMgr& buttons = UILogicToolMgr::Instance();
     buttons.SetButtonEvent_MsgCallbackResumeNormal(parentGO, "LeftContainer/DownContainer/DeleteAllButton",
                                                    {this, &MailUI::OnDeleteAll}, MSG_MAIL_DELETE_RES);
@@ -105,7 +109,7 @@ void MailUI::OnMailUpdateAction() {
         return;
     }
     mailInfoContainer->Clear();
-    const Ref<MailMsgInfo> newest = RefreshRows();
+    const Ref<MailMsgInfo> newest = ListedNewest();
     if (mailMsgInfo) {
         onMailClickAction(mailMsgInfo);
     } else if (newest) {
@@ -126,9 +130,22 @@ void MailUI::PrepareRows() {
     mailItemGrid->GetUIGrid()->Reposition();
 }
 
+// Mails as the rows last listed them need no look-up of a thousand rows at every open: each row shows its own
+// mail as it stands now, a row beyond the view's reach as it wakes.
+Ref<MailMsgInfo> MailUI::ListedNewest() {
+    if (rowsListed != MailMgr::Instance().StoreChanges()) {
+        RefreshRows();
+        return newestListed;
+    }
+    for (const auto& [id, row] : mailItemGrid->GetAllGridItem()) {
+        row->ShowHeldMail();
+    }
+    return newestListed;
+}
+
 // Rows are made in the store's order, so rows and mails mostly line up: walked side by side, a key is looked
 // up only where the two part, not twice for each of a thousand rows at every open.
-Ref<MailMsgInfo> MailUI::RefreshRows() {
+void MailUI::RefreshRows() {
     const MailMgr::MailStore& store = MailMgr::Instance().GetAllMail();
     List<std::string> gone;
     auto mailInStep = store.begin();
@@ -140,6 +157,9 @@ Ref<MailMsgInfo> MailUI::RefreshRows() {
         }
     }
     for (const std::string& id : gone) {
+        if (const Ref<MailItemWidget> row = mailItemGrid->GetValue(id)) {
+            framedRows.Remove(row);
+        }
         mailItemGrid->Remove(id, false);
     }
     if (mailMsgInfo && !store.Contains(mailMsgInfo->mailInfo->mailid)) {
@@ -163,6 +183,8 @@ Ref<MailMsgInfo> MailUI::RefreshRows() {
                 id, MakeRef<MailItemWidget>(Action<Ref<MailMsgInfo>>{this, &MailUI::onMailClickAction}));
             // An add may move the rows' storage under the walk.
             inStep = false;
+            // Its node may come with the frame it showed for another mail.
+            framedRows.push_back(row);
         }
         row->Refresh(mail);
         if (mail->mailInfo->sendtime > newestTime) {
@@ -170,12 +192,24 @@ Ref<MailMsgInfo> MailUI::RefreshRows() {
             newest = mail;
         }
     }
-    return newest;
+    rowsListed = MailMgr::Instance().StoreChanges();
+    newestListed = newest;
 }
 
+// Every row but the one holding the mail loses the frame; only the rows that may show one need telling.
 void MailUI::onMailClickAction(Ref<MailMsgInfo> mail) {
-    for (const Ref<MailItemWidget>& row : mailItemGrid->GetValues()) {
-        row->SetSelected(row->GetMailMsgInfo() == mail);
+    Ref<MailItemWidget> holder = mailItemGrid->GetValue(mail->mailInfo->mailid);
+    if (holder && holder->GetMailMsgInfo() != mail) {
+        holder = nullptr;
+    }
+    for (const Ref<MailItemWidget>& row : std::exchange(framedRows, {})) {
+        if (row != holder) {
+            row->SetSelected(false);
+        }
+    }
+    if (holder) {
+        holder->SetSelected(true);
+        framedRows.push_back(holder);
     }
     mailMsgInfo = mail;
     mailInfoContainer->RefreshUI(mail);

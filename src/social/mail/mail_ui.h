@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "ui/framework/base_ui.h"
@@ -43,12 +45,18 @@ private:
     void OnGetAll();
     void RefreshHudRedPoint() const;
     void PrepareRows();
-    Ref<MailMsgInfo> RefreshRows();
+    Ref<MailMsgInfo> ListedNewest();
+    void RefreshRows();
 
     Ref<MainUIBackWidget> backWidget;
     Ref<MailGrid> mailItemGrid;
     Ref<MailInfoContainer> mailInfoContainer;
     Ref<MailMsgInfo> mailMsgInfo;
+    /// The store's changes as the rows last listed it, and the newest mail then.
+    std::optional<std::uint64_t> rowsListed;
+    Ref<MailMsgInfo> newestListed;
+    /// The rows that may show the selection frame: the one selected last and those made since.
+    List<Ref<MailItemWidget>> framedRows;
 };
 
 }  // namespace wm

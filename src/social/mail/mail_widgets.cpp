@@ -11,6 +11,7 @@
 #include "net/net_mgr.h"
 #include "protocol/activity/mail.pb.h"
 #include "social/mail/mail_mgr.h"
+#include "social/row_wake.h"
 #include "ui/ui_logic_tool_mgr.h"
 
 namespace wm {
@@ -41,6 +42,7 @@ void MailItemWidget::Init(Handle<Node> node) {
     // The node may have shown another mail; what it shows is where the row starts from.
     leftTimeShown = leftDayLabel ? leftDayLabel->Text() : std::string();
     selectedShown = selectedSprite && selectedSprite->ActiveSelf();
+    parentGO->GetOrAdd<RowWake>()->onWake = {this, &MailItemWidget::ShowHeldMail};
 }
 
 void MailItemWidget::BindControls() {
@@ -72,29 +74,52 @@ void MailItemWidget::Clear() {
     shown.reset();
 }
 
-// What a blank and a fill would leave, with each mark and line set once: a mark switched off and on again
-// walks its subtree twice, on every row at each open.
+// A row beyond the view's reach shows nothing, and a thousand of them need not make their texts at each open:
+// such a row takes its mail's look as it wakes. Its name, by which the grid places it, follows at once.
 void MailItemWidget::Refresh(const Ref<MailMsgInfo>& mail) {
     IGridItemValue::Clear();
     mailInfo = mail;
-    const MSG::MailInfo& info = *mail->mailInfo;
-    // A reopened mailbox refreshes every row, and most show again what they showed; a mail's attachments
-    // stay with its record, and only the time left moves.
-    if (shown && shown->Shows(*mail)) {
-        ShowLeftTime(*mail);
+    if (!parentGO->IsDormant()) {
+        ShowMail(*mail);
         return;
     }
-    shown = Shown{.mail = &*mail, .info = &info, .isReaded = info.isReaded, .isGetThing = info.isGetThing};
+    NameBySendTime(mail->mailInfo->sendtime);
+}
+
+void MailItemWidget::ShowHeldMail() {
+    if (mailInfo && !parentGO->IsDormant()) {
+        ShowMail(*mailInfo);
+    }
+}
+
+// What a blank and a fill would leave, with each mark and line set once: a mark switched off and on again
+// walks its subtree twice, on every row at each open.
+void MailItemWidget::ShowMail(const MailMsgInfo& mail) {
+    const MSG::MailInfo& info = *mail.mailInfo;
+    // A reopened mailbox refreshes every row, and most show again what they showed; a mail's attachments
+    // stay with its record, and only the time left moves.
+    if (shown && shown->Shows(mail)) {
+        ShowLeftTime(mail);
+        return;
+    }
+    shown = Shown{.mail = &mail, .info = &info, .isReaded = info.isReaded, .isGetThing = info.isGetThing};
     senderLabel->SetText(MsgCfgTool::GetMsgCfgFormat("MailUI_TypeName", info.title));
     titleLabel->SetText(info.title);
-    const bool hasThing = mail->IsHaveThing();
+    const bool hasThing = mail.IsHaveThing();
     const bool taken = hasThing && info.isGetThing;
     newMarkSprite->SetActive(!info.isReaded && !taken);
     hadRwdSprite->SetActive(hasThing);
     hadGetThingSprite->SetActive(taken);
-    ShowLeftTime(*mail);
-    SetName(std::to_string(kNewestFirstBase - static_cast<std::int64_t>(info.sendtime)));
-    redPointSprite->SetActive(mail->IsRedPoint());
+    ShowLeftTime(mail);
+    NameBySendTime(info.sendtime);
+    redPointSprite->SetActive(mail.IsRedPoint());
+}
+
+void MailItemWidget::NameBySendTime(std::uint32_t sendTime) {
+    if (namedSendTime != sendTime) {
+        SetName(std::to_string(kNewestFirstBase - static_cast<std::int64_t>(sendTime)));
+        namedSendTime = sendTime;
+    }
 }
 
 // Its title is not compared: a cold text of each of a thousand rows at every open.

@@ -29,6 +29,10 @@ public:
 
     void Refresh(const Ref<MailMsgInfo>& mail);
 
+    /// Shows the mail held again, as the clock and its flags now stand; beyond the view's reach, as the row
+    /// wakes. Also as the row comes to run.
+    void ShowHeldMail();
+
     /// Selecting an unread mail asks the server to mark it read.
     void SetSelected(bool selected);
     Ref<MailMsgInfo> GetMailMsgInfo() const { return mailInfo; }
@@ -46,6 +50,8 @@ private:
     };
 
     void BindControls();
+    void ShowMail(const MailMsgInfo& mail);
+    void NameBySendTime(std::uint32_t sendTime);
     void ShowLeftTime(const MailMsgInfo& mail);
     void ShowLeftTimeText(std::string text);
 
@@ -54,6 +60,7 @@ private:
     /// The whole days that `leftTimeShown` tells, 0 when it tells none.
     std::uint32_t leftDaysShown = 0;
     bool selectedShown = false;
+    std::optional<std::uint32_t> namedSendTime;
     Handle<Node> newMarkSprite;
     Handle<Label> senderLabel;
     Handle<Label> titleLabel;

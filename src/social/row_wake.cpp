@@ -1,0 +1,11 @@
+#include "social/row_wake.h"
+
+namespace wm {
+
+void RowWake::OnEnable() {
+    if (onWake) {
+        onWake();
+    }
+}
+
+}  // namespace wm
