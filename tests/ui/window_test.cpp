@@ -1,7 +1,10 @@
 #include "engine/gui/controls/button.h"
 #include "engine/gui/panel.h"
+#include "engine/gui/texture_widget.h"
 #include "engine/gui/ui_root.h"
 #include "engine/io/asset_bundle.h"
+#include "engine/render/texture.h"
+#include "engine/scene/prefab_xml.h"
 #include "engine/scene/scene_loop.h"
 #include "support/harness.h"
 #include "ui/framework/ui_mgr.h"
@@ -50,6 +53,24 @@ private:
 }  // namespace
 
 class PageUI : public StoryWindow<PageUI> {};
+// Fill a part with a picture right after asking to open, as a window whose list the caller fills; one of them
+// asks for its filled pictures at once.
+template <class T>
+class FillingWindow : public StoryWindow<T> {
+public:
+    void ShowFilled(const Ref<Texture>& picture, bool prepares) {
+        this->CheckLoadResource();
+        const Handle<Node> part =
+            ParsePrefab(R"(<TextureWidget size="40 40"/>)")->Instantiate(this->GetSceneNode());
+        this->SetVisible(true);
+        part->template Peek<TextureWidget>()->SetTexture(picture);
+        if (prepares) {
+            this->PrepareFilledPictures();
+        }
+    }
+};
+class AlbumUI : public FillingWindow<AlbumUI> {};
+class FolioUI : public FillingWindow<FolioUI> {};
 class MenuUI : public StoryWindow<MenuUI> {};
 class BoxUI : public StoryWindow<BoxUI> {};
 class ShelfUI : public StoryWindow<ShelfUI> {};
@@ -57,6 +78,8 @@ class DeskUI : public StoryWindow<DeskUI> {};
 class LampUI : public StoryWindow<LampUI> {};
 class DoorUI : public StoryWindow<DoorUI> {};
 WM_WINDOW(PageUI);
+WM_WINDOW(AlbumUI);
+WM_WINDOW(FolioUI);
 WM_WINDOW(MenuUI);
 WM_WINDOW(BoxUI);
 WM_WINDOW(ShelfUI);
@@ -284,6 +307,18 @@ TEST_F(Windows, APageClosedLongAgoIsTheSameWindowWhenItOpensAgain) {
 
     page.SetVisible(true);
     EXPECT_EQ(Settle(), "PageUI.preOpen PageUI.afterOpen ");
+}
+
+// A part filled right after the request to open has its picture on its way at once, where otherwise it waits
+// for the end of the frame.
+TEST_F(Windows, APartFilledRightAfterTheOpenRequestHasItsPictureOnItsWayAtOnce) {
+    const std::string png = Image::Filled(4, 4, {1, 0, 0, 1}).EncodePng();
+    AlbumUI::Instance().ShowFilled(Texture::Decode({"art", "album", "png", png}), false);
+    EXPECT_FALSE(Texture::IsAnyUnpacking());
+    Settle();
+    FolioUI::Instance().ShowFilled(Texture::Decode({"art", "folio", "png", png}), true);
+    EXPECT_TRUE(Texture::IsAnyUnpacking());
+    Settle();
 }
 
 // What is loaded while the game goes on towards the world, and whose names the bundle policy knows.

@@ -82,6 +82,7 @@ void StoreUI::ShowUIByCategoryType(eStoreCategoryType category) {
     }
     SetVisible(true);
     onTabClick(category);
+    PrepareFilledPictures();
 }
 
 void StoreUI::ShowUIBySecretCategoryTab(std::uint32_t tab) {

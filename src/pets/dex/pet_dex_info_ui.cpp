@@ -25,6 +25,7 @@ void PetDexInfoUI::ShowUI(Ref<PetConfig> species, bool noUpAndDownBtn) {
         petDexRightContainer->Refresh(species);
     }
     petDexRightContainer->ResetSelect(species, isOpening);
+    PrepareFilledPictures();
 }
 
 void PetDexInfoUI::ShowUIByForceRefresh(Ref<PetConfig> species, bool noUpAndDownBtn) {
@@ -37,6 +38,7 @@ void PetDexInfoUI::ShowUIByForceRefresh(Ref<PetConfig> species, bool noUpAndDown
     }
     petDexRightContainer->Refresh(species);
     petDexRightContainer->ResetSelect(species, true);
+    PrepareFilledPictures();
 }
 
 bool PetDexInfoUI::IsSameDexWithCurrentDex(std::uint32_t petId) const {

@@ -204,6 +204,12 @@ void BaseUI::CallHook(void (BaseUI::*hook)()) {
     Guard(layoutName, [&] { (this->*hook)(); });
 }
 
+void BaseUI::PrepareFilledPictures() {
+    if (isHasOpen && !hasShown) {
+        Guard(layoutName, [this] { pictures.Prepare(*parentGO); });
+    }
+}
+
 Task BaseUI::OpenTask(UIAnimType mask) {
     if (isHasOpen) {
         FinishRequest();

@@ -71,6 +71,10 @@ protected:
     /// Makes the button at `path` hide the window.
     void CloseOnClick(std::string_view path);
 
+    /// For a window that fills its parts right after asking to open, the first time: their pictures start
+    /// unpacking now, rather than at the end of the frame, which a window's first frame takes long to reach.
+    void PrepareFilledPictures();
+
     void DoOpen(bool playPositionAnim);
     void DoClose(bool playPositionAnim);
 
