@@ -34,7 +34,10 @@ if(WM_SHARED)
     add_compile_options(-fPIC)
     add_link_options(-fuse-ld=mold)
 else()
-    add_link_options(-fuse-ld=mold LINKER:--as-needed)
+    # Each function and datum in a section of its own, so that the link drops what nothing reaches and folds
+    # the identical ones that nothing compares by address: code that is not there is not resident.
+    add_compile_options(-ffunction-sections -fdata-sections)
+    add_link_options(-fuse-ld=mold LINKER:--as-needed LINKER:--gc-sections LINKER:--icf=safe)
 endif()
 
 if(WM_SANITIZE)

@@ -217,6 +217,24 @@ std::optional<std::string> AssetBundle::ReadInPlace(const std::string& path, con
     return ReadEntry(reader.get(), header, bytesLeft);
 }
 
+namespace {
+
+/// The deleter of bytes mapped in place, by which they are told from bytes held in memory.
+struct Mapping {
+    void* start = nullptr;
+    std::size_t length = 0;
+
+    /// Its pages come back from the file as they are read again.
+    void LetGoOfPages() const { madvise(start, length, MADV_DONTNEED); }
+
+    void operator()(const std::string_view* view) const {
+        munmap(start, length);
+        delete view;
+    }
+};
+
+}  // namespace
+
 // The stretch that `ReadInPlace` reads is mapped, and the reader checks it there, header and checksum. The
 // pages that the check brought in are let go of: the file's own come back as they are read.
 std::shared_ptr<const std::string_view> AssetBundle::MapInPlace(const std::string& path, const Entry& entry) {
@@ -242,12 +260,9 @@ std::shared_ptr<const std::string_view> AssetBundle::MapInPlace(const std::strin
         return nullptr;
     }
     const auto* first = static_cast<const char*>(mapping);
+    const Mapping pages{mapping, end - start};
     const std::shared_ptr<const std::string_view> mapped(
-        new std::string_view(first + (entry.dataStart - start), entry.size),
-        [mapping, length = end - start](const std::string_view* view) {
-            munmap(mapping, length);
-            delete view;
-        });
+        new std::string_view(first + (entry.dataStart - start), entry.size), pages);
     const Reader reader(archive_read_new(), archive_read_free);
     archive_read_support_format_zip_streamable(reader.get());
     archive_entry* header = nullptr;
@@ -260,8 +275,14 @@ std::shared_ptr<const std::string_view> AssetBundle::MapInPlace(const std::strin
         return nullptr;
     }
     SkipEntry(reader.get(), header);
-    madvise(mapping, end - start, MADV_DONTNEED);
+    pages.LetGoOfPages();
     return mapped;
+}
+
+void AssetBundle::LetGoOfPagesRead(const std::shared_ptr<const std::string_view>& bytes) {
+    if (const Mapping* mapping = std::get_deleter<Mapping>(bytes)) {
+        mapping->LetGoOfPages();
+    }
 }
 
 namespace {

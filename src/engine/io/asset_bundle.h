@@ -67,6 +67,9 @@ public:
     /// written since the bundle was opened; the file's own bytes for a bundle held in memory. Throws as
     /// `Read` does.
     static std::shared_ptr<const std::string_view> KeepBytes(const AssetFile& file);
+    /// For a keeper that has read all of its bytes once: the pages of mapped bytes leave the process, and
+    /// come back from the file as they are read again. Bytes held in memory stay as they are.
+    static void LetGoOfPagesRead(const std::shared_ptr<const std::string_view>& bytes);
 
     /// For loads that follow soon: starts preparing on workers, as `AssetAhead` does, each file of the bundle
     /// that has a preparer and no asset yet, the worker reading it. What is prepared is dropped with the hold

@@ -253,6 +253,46 @@ TEST(AssetBundle, AFileKeptForGoodIsMappedFromItsBundleAndChecked) {
     EXPECT_EQ(*whole->Load<Kept>("face")->bytes, files[10].second);
 }
 
+// Of the mapping that holds the address, in kilobytes.
+int ResidentKilobytesAround(const void* address) {
+    std::ifstream smaps("/proc/self/smaps");
+    const auto at = reinterpret_cast<std::uintptr_t>(address);
+    bool isIt = false;
+    for (std::string line; std::getline(smaps, line);) {
+        std::uintptr_t from = 0;
+        std::uintptr_t to = 0;
+        char dash = 0;
+        if (std::istringstream(line) >> std::hex >> from >> dash >> to && dash == '-') {
+            isIt = at >= from && at < to;
+        } else if (isIt && line.starts_with("Rss:")) {
+            return std::stoi(line.substr(4));
+        }
+    }
+    return -1;
+}
+
+// A keeper that has read all of a mapped file once lets its pages go, and reads the same bytes again from the
+// file; bytes held in memory are left as they are.
+TEST(AssetBundle, AKeptFileLetsGoOfThePagesReadOnlyWhereItIsMapped) {
+    const test::TempFolder folder;
+    const std::string path = folder / "parts.bundle";
+    AssetBundle::Files files = ManyFiles();
+    files.insert(files.begin() + 10, {"Face.kept", std::string(1'000'000, 'f') + "end"});
+    const std::string bytes = AssetBundle::Encode(files);
+    folder.Write("parts.bundle", bytes);
+    const Ref<Kept> face = AssetBundle::Open("parts", path)->Load<Kept>("face");
+    ASSERT_TRUE(face);
+    EXPECT_EQ(*face->bytes, files[10].second);
+    EXPECT_GE(ResidentKilobytesAround(face->bytes->data()), 900);
+    AssetBundle::LetGoOfPagesRead(face->bytes);
+    EXPECT_LT(ResidentKilobytesAround(face->bytes->data()), 100);
+    EXPECT_EQ(*face->bytes, files[10].second);
+
+    const Ref<Kept> held = AssetBundle::Decode("parts", bytes)->Load<Kept>("face");
+    AssetBundle::LetGoOfPagesRead(held->bytes);
+    EXPECT_EQ(*held->bytes, files[10].second);
+}
+
 void RunFor(double seconds) {
     const double end = Time::UnscaledNow() + seconds;
     while (Time::UnscaledNow() < end) {

@@ -156,7 +156,10 @@ std::uint64_t FontFace::FieldMaker() const {
     FT_Library_Version(Library(), &major, &minor, &patch);
     const std::string rasteriser = fmt::format("FreeType {}.{}.{}, field {} spread {}", major, minor, patch,
                                                Glyph::kFieldSize, Glyph::kSpread);
-    return std::uint64_t{Checksum(*bytes)} << 32 | Checksum(rasteriser);
+    const std::uint32_t face = Checksum(*bytes);
+    // The sum reads the whole face, which would stay resident whole where glyphs and shaping read little.
+    AssetBundle::LetGoOfPagesRead(bytes);
+    return std::uint64_t{face} << 32 | Checksum(rasteriser);
 }
 
 const GlyphFields* FontFace::MadeFields() {
