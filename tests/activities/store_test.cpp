@@ -1,3 +1,5 @@
+#include <map>
+
 #include "activities/charge/first_charge_reward_ui.h"
 #include "activities/charge/month_card_config.h"
 #include "activities/store/charge_pages.h"
@@ -11,6 +13,7 @@
 #include "activities/store/store_ui.h"
 #include "app/values/value_type.h"
 #include "config/item_config.h"
+#include "engine/base/format.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
 #include "items/sample_items.h"
@@ -63,6 +66,16 @@ protected:
         bought->buyCnt = count;
         sync.buyItems.push_back(bought);
         Receive(MSG_STORE_BUY_ITEM_INFO_SYNC, sync);
+    }
+
+    void TalkTo(std::uint32_t npc) {
+        constexpr std::uint32_t kItemTalk = 2;
+        MSG::MsgNpcStoreTalkSync sync;
+        const auto talk = MakeRef<MSG::MsgNpcStoreTalkInfo>();
+        talk->talkType = kItemTalk;
+        talk->npcCfgId = npc;
+        sync.npcStoreTalkInfo.push_back(talk);
+        Receive(MSG_NPCSTORETALK_SYNC, sync);
     }
 
     StoreMgr& store = StoreMgr::Instance();
@@ -232,7 +245,6 @@ TEST_F(Store, EachOpenListsTheFixedGoodsAsTheTableHasThem) {
 // listed.
 TEST_F(Store, AReopenedStoreShowsEachKindOfChangeSinceItsLastOpening) {
     constexpr std::uint32_t kTalkedNpc = 77;
-    constexpr std::uint32_t kItemTalk = 2;
     const auto name = [](std::uint32_t itemId) { return ItemConfigMgr::Instance().GetConfig(itemId)->Name; };
     const std::string dew = name(100100);
     const std::string brook = name(100101);
@@ -251,14 +263,6 @@ TEST_F(Store, AReopenedStoreShowsEachKindOfChangeSinceItsLastOpening) {
         cells.Sort([](const std::string& a, const std::string& b) { return a < b; });
         return cells;
     };
-    const auto talkTo = [this](std::uint32_t npc) {
-        MSG::MsgNpcStoreTalkSync sync;
-        const auto talk = MakeRef<MSG::MsgNpcStoreTalkInfo>();
-        talk->talkType = kItemTalk;
-        talk->npcCfgId = npc;
-        sync.npcStoreTalkInfo.push_back(talk);
-        Receive(MSG_NPCSTORETALK_SYNC, sync);
-    };
     const auto setRow = [](std::uint32_t id, std::uint32_t itemId, std::uint32_t tab, std::uint32_t price) {
         auto& table = StoreConfigMgr::Instance().config;
         const auto row = MakeRef<StoreConfig>(*table.Get(301));
@@ -276,7 +280,7 @@ TEST_F(Store, AReopenedStoreShowsEachKindOfChangeSinceItsLastOpening) {
     };
     const Case cases[] = {
         {"a lock opened",
-         [&] { talkTo(kTalkedNpc); },
+         [&] { TalkTo(kTalkedNpc); },
          {brook + " 50", brook + " 9", dew + " 7", pearl + " 5"}},
         {"a good added",
          [&] { setRow(304, 100000, 1, 3); },
@@ -303,7 +307,7 @@ TEST_F(Store, AReopenedStoreShowsEachKindOfChangeSinceItsLastOpening) {
         LoginMgr::Instance().OnDisConnecAction();
         test::OpenFunctions({eFunctionTokenType::eFTT_Store});
         LayOut({{2, 100101}});
-        talkTo(0);
+        TalkTo(0);
         for (int opening = 0; opening < 2; ++opening) {
             window.ShowUIByCategoryType(eStoreCategoryType::eSCT_Secret);
             Settle();
@@ -318,6 +322,85 @@ TEST_F(Store, AReopenedStoreShowsEachKindOfChangeSinceItsLastOpening) {
         window.SetVisible(false);
         Settle();
     }
+}
+
+// A long tab has cells for the goods the view comes to; one beyond them, changed while the view was away,
+// shows at its coming its price, its buys left and its lock as they stand then.
+TEST_F(Store, ACellScrolledIntoReachShowsItsGoodAsItStands) {
+    constexpr std::uint32_t kGoods = 200;
+    constexpr std::uint32_t kFirstRow = 1000;
+    constexpr std::uint32_t kLocker = 77;
+    test::FillTable<StoreConfigMgr>(
+        "ID|ItemId|TabIndex|StoreType|Price|DailyRandom=0|DailyBuyLimit=0|IsUnlockTalkNpcId=0|UnlockType=0|"
+        "Param1=0",
+        {"1000|100100|1|1|10"});
+    auto& items = ItemConfigMgr::Instance().config;
+    auto& table = StoreConfigMgr::Instance().config;
+    const StoreConfig first = *table.Get(kFirstRow);
+    for (std::uint32_t index = 0; index < kGoods; ++index) {
+        const auto item = MakeRef<ItemConfig>(*items.Get(100100));
+        item->ID = 900000 + index;
+        item->Name = Format("Good{0}", index);
+        items.Set(item->ID, item);
+        const auto row = MakeRef<StoreConfig>(first);
+        row->ID = kFirstRow + index;
+        row->ItemId = item->ID;
+        row->Price = 10 + index;
+        table.Set(row->ID, row);
+    }
+    // The last in sort order is locked until its NPC is talked to; the one before it is limited.
+    const auto limited = MakeRef<StoreConfig>(*table.Get(kFirstRow + kGoods - 2));
+    limited->DailyBuyLimit = 5;
+    table.Set(limited->ID, limited);
+    const auto locked = MakeRef<StoreConfig>(*table.Get(kFirstRow + kGoods - 1));
+    locked->IsUnlockTalkNpcId = kLocker;
+    table.Set(locked->ID, locked);
+    StoreUI::Instance().ShowUIByCategoryType(eStoreCategoryType::eSCT_Secret);
+    Settle();
+    const Handle<Node> grid = Find("StoreUI/MallContainer/ItemContainer/ScrollView/ItemGrid");
+    const auto cells = [&] {
+        std::map<std::string, std::string> shown;
+        for (const Handle<Node>& cell : grid->Children()) {
+            if (cell->ActiveSelf()) {
+                const Handle<Node> limit = cell->Find("CanBuyLimitTitleLabel");
+                shown[cell->Get<Label>("NameLabel")->Text()] =
+                    cell->Get<Label>("NumberContainer/CostLabel")->Text() +
+                    (limit->ActiveSelf() ? " " + limit->Get<Label>("CanBuyLimitLabel")->Text() : "");
+            }
+        }
+        return shown;
+    };
+    ASSERT_GT(cells().size(), 12U);
+    ASSERT_LT(cells().size(), kGoods - 1) << "the goods beyond reach have no cells";
+
+    const auto dearer = MakeRef<StoreConfig>(*table.Get(kFirstRow + kGoods - 3));
+    dearer->Price = 7777;
+    table.Set(dearer->ID, dearer);
+    TalkTo(kLocker);
+    // The sync rebuilds the page while the changed goods are still out of reach.
+    Bought(kFirstRow + kGoods - 2, 2);
+    Settle();
+    ASSERT_FALSE(cells().contains("Good199"));
+
+    for (int drag = 0; drag < 60 && cells().size() < kGoods; ++drag) {
+        // The lowest cell in view, as a finger would.
+        Handle<Node> lowest;
+        for (const Handle<Node>& cell : grid->Children()) {
+            if (cell->ActiveSelf() && CanTap(cell) &&
+                (!lowest || cell->LocalPosition().y < lowest->LocalPosition().y)) {
+                lowest = cell;
+            }
+        }
+        ASSERT_TRUE(lowest);
+        Drag(lowest, {0, 600});
+        RunFor(1);
+    }
+    const auto shown = cells();
+    ASSERT_EQ(shown.size(), kGoods);
+    EXPECT_EQ(shown.at("Good197"), "7777");
+    EXPECT_EQ(shown.at("Good198"), "208 3/5");
+    EXPECT_EQ(shown.at("Good199"), "209");
+    EXPECT_EQ(shown.at("Good0"), "10");
 }
 
 // The panel takes every goods reply, whichever store it names.

@@ -34,6 +34,9 @@ public:
 
     const List<Ref<IStoreItemInfo>>& Goods() const { return goods; }
 
+    /// How many of the goods, from the first, are today's slots.
+    int SlotCount() const { return slotIds.Count(); }
+
 private:
     /// A row of the table at the last listing, and whether it was on sale on the tab.
     struct Row {

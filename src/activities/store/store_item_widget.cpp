@@ -82,20 +82,30 @@ void StoreItemWidget::Draw(const IStoreItemInfo& good) {
         return;
     }
     refresh(*item, good.GetPrice());
-    std::uint32_t value = itemValue;
-    if (row && !row->IsDaily()) {
-        value += kFixedGoodWeight;
+    SetItemValue(itemValue + KindWeight(good));
+    if (const auto currency = CurrencyOf(good.GetStoreType())) {
+        CommonUITool::SetCurrencyType(currencyTypeSprite, *currency);
+    }
+}
+
+// A good without its item leaves a new cell's name as it was.
+std::uint32_t StoreItemWidget::SortValueOf(const IStoreItemInfo& good) {
+    const Ref<ItemConfig> item = good.GetItemConfig();
+    return item ? IStoreItemWidget::SortValueOf(*item) + KindWeight(good) : kEmptySortValue;
+}
+
+std::uint32_t StoreItemWidget::KindWeight(const IStoreItemInfo& good) {
+    std::uint32_t weight = 0;
+    if (const Ref<StoreConfig>& row = good.GetStoreConfig(); row && !row->IsDaily()) {
+        weight += kFixedGoodWeight;
     }
     const eStoreType type = good.GetStoreType();
     if (type == eStoreType::eST_Diamond) {
-        value += kDiamondWeight;
+        weight += kDiamondWeight;
     } else if (type == eStoreType::eST_Gold) {
-        value += kGoldWeight;
+        weight += kGoldWeight;
     }
-    SetItemValue(value);
-    if (const auto currency = CurrencyOf(type)) {
-        CommonUITool::SetCurrencyType(currencyTypeSprite, *currency);
-    }
+    return weight;
 }
 
 StoreBuyItemModule::StoreBuyItemModule(Ref<IStoreItemInfo> good) : storeItemInfo(std::move(good)) {}

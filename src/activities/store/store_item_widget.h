@@ -24,6 +24,9 @@ public:
 
     const Ref<IStoreItemInfo>& GetStoreItemInfo() const { return storeItemInfo; }
 
+    /// The sort value, and so the name, of a new cell refreshed with the good.
+    static std::uint32_t SortValueOf(const IStoreItemInfo& good);
+
 private:
     /// What the cell draws of its good. A rebuild keeps hundreds of cells, and those whose goods look the
     /// same are not drawn again.
@@ -39,6 +42,8 @@ private:
     };
 
     static Look LookOf(const IStoreItemInfo& good);
+    /// What the good's kind adds to its item's sort value.
+    static std::uint32_t KindWeight(const IStoreItemInfo& good);
     void Draw(const IStoreItemInfo& good);
 
     Ref<IStoreItemInfo> storeItemInfo;

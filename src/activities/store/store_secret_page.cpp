@@ -1,14 +1,23 @@
 #include "activities/store/store_secret_page.h"
 
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 #include "activities/store/store_goods.h"
 #include "activities/store/store_item_info.h"
 #include "activities/store/store_item_widget.h"
 #include "activities/store/store_mgr.h"
 #include "config/msg_cfg_tool.h"
 #include "engine/base/format.h"
+#include "engine/gui/controls/scroll_view.h"
 #include "engine/gui/label.h"
+#include "engine/gui/panel.h"
 #include "items/currency/currency_ui.h"
 #include "items/trade/buy_item_ui.h"
+#include "ui/framework/cells_in_reach.h"
 #include "ui/framework/ui_mgr.h"
 
 namespace wm {
@@ -24,6 +33,29 @@ void HideBuyDialog() {
     if (const Handle<BaseUI> dialog = UIMgr::Instance().GetUI("BuyItemUI"); dialog && dialog->Info()) {
         dialog->SetVisible(false);
     }
+}
+
+// The grid sorts its cells by name as text. A store id shows its last good, and of two goods of one value
+// the first listed comes first.
+List<int> InGridOrder(const List<Ref<IStoreItemInfo>>& goods, const List<std::uint32_t>& sortValues) {
+    std::unordered_map<std::uint32_t, int> lastOf;
+    for (int place = 0; place < goods.Count(); ++place) {
+        lastOf[goods[place]->GetStoreId()] = place;
+    }
+    std::vector<std::pair<std::string, int>> order;
+    order.reserve(lastOf.size());
+    for (int place = 0; place < goods.Count(); ++place) {
+        if (lastOf.at(goods[place]->GetStoreId()) == place) {
+            order.emplace_back(std::to_string(sortValues[place]), place);
+        }
+    }
+    std::ranges::sort(order);
+    List<int> places;
+    places.reserve(order.size());
+    for (const auto& [name, place] : order) {
+        places.push_back(place);
+    }
+    return places;
 }
 
 }  // namespace
@@ -75,6 +107,7 @@ StoreUISecretCategoryModule::StoreUISecretCategoryModule(Handle<Node> node)
     tabContainer = MakeRef<StoreUISecretCategoryTabContainer>(
         BindNode("ItemSplitContainer"),
         Action<std::uint32_t>(this, &StoreUISecretCategoryModule::OnTabChange));
+    StartTask(FollowView(), &lifetime);
 }
 
 void StoreUISecretCategoryModule::Open() {
@@ -121,16 +154,19 @@ void StoreUISecretCategoryModule::Rebuild(bool isTabChanged) {
     }
 }
 
+// Only the goods that the view can come to have cells: the rest are given theirs as the view nears them,
+// which spares a long tab refreshing hundreds of cells nobody sees at its open.
 void StoreUISecretCategoryModule::FillCells(std::uint32_t tab) {
-    const List<Ref<IStoreItemInfo>>& goods = ListGoods(tab);
-    for (int place = 0; place < goods.Count(); ++place) {
-        listedCells[place]->Refresh(goods[place]);
-    }
+    const int withCells = ListGoods(tab);
+    const ScrollView& view = *itemGrid->GetScrollView();
+    built = 0;
+    BuildCells(
+        std::max({withCells, GoodsInReach(view.HomeRect()), GoodsInReach(view.GetPanel()->LocalRect())}));
 }
 
-// Cells of goods still listed are kept, which spares re-making hundreds of them; goods listed as they were
-// last time keep the cells found for them then.
-const List<Ref<IStoreItemInfo>>& StoreUISecretCategoryModule::ListGoods(std::uint32_t tab) {
+// Cells of goods still listed are kept, which spares re-making hundreds of them; goods listed and sorted as
+// they were last time keep the cells found for them then.
+int StoreUISecretCategoryModule::ListGoods(std::uint32_t tab) {
     const bool isAsListed = tabGoods.Refresh(tab, [this](std::uint32_t storeId) -> Ref<IStoreItemInfo> {
         const Ref<StoreItemWidget> cell = itemGrid->GetValue(storeId);
         if (!cell) {
@@ -140,25 +176,62 @@ const List<Ref<IStoreItemInfo>>& StoreUISecretCategoryModule::ListGoods(std::uin
         // A kept cell's fixed good is the same good: its info is taken again rather than made anew.
         return dynamic_cast<const ConfigStoreItemInfo*>(good.Get()) ? good : nullptr;
     });
+    if (IsOrderAsListed(isAsListed)) {
+        return built;
+    }
     const List<Ref<IStoreItemInfo>>& goods = tabGoods.Goods();
-    if (isAsListed && listedCells.Count() == goods.Count()) {
-        return goods;
-    }
+    sorted = InGridOrder(goods, sortValues);
     List<std::uint32_t> storeIds;
-    storeIds.reserve(goods.Count());
-    for (const Ref<IStoreItemInfo>& good : goods) {
-        storeIds.push_back(good->GetStoreId());
+    storeIds.reserve(sorted.Count());
+    for (const int place : sorted) {
+        storeIds.push_back(goods[place]->GetStoreId());
     }
-    listedCells = itemGrid->MarkListed(storeIds);
+    const List<Ref<StoreItemWidget>> cells = itemGrid->MarkListed(storeIds);
     for (const std::uint32_t storeId : itemGrid->KeysLeftOut()) {
         itemGrid->Remove(storeId, false);
     }
-    for (int place = 0; place < goods.Count(); ++place) {
-        if (!listedCells[place]) {
-            listedCells[place] = CellOf(storeIds[place]);
+    // Goods with cells stay a run from the first, so that no cell stands in another's place.
+    int withCells = 0;
+    for (int place = 0; place < cells.Count(); ++place) {
+        if (cells[place]) {
+            withCells = place + 1;
         }
     }
-    return goods;
+    return withCells;
+}
+
+bool StoreUISecretCategoryModule::IsOrderAsListed(bool isAsListed) {
+    const List<Ref<IStoreItemInfo>>& goods = tabGoods.Goods();
+    bool isSame = isAsListed && sortValues.Count() == goods.Count();
+    const int fresh = isSame ? tabGoods.SlotCount() : goods.Count();
+    sortValues.resize(static_cast<std::size_t>(goods.Count()));
+    for (int place = 0; place < fresh; ++place) {
+        const std::uint32_t value = StoreItemWidget::SortValueOf(*goods[place]);
+        isSame = isSame && value == sortValues[place];
+        sortValues[place] = value;
+    }
+    return isSame;
+}
+
+int StoreUISecretCategoryModule::GoodsInReach(const Rect& clip) const {
+    return std::min(CellsWithinAView(*itemGrid->GetUIGrid(), clip), sorted.Count());
+}
+
+void StoreUISecretCategoryModule::BuildCells(int count) {
+    const List<Ref<IStoreItemInfo>>& goods = tabGoods.Goods();
+    for (; built < std::min(count, sorted.Count()); ++built) {
+        const Ref<IStoreItemInfo>& good = goods[sorted[built]];
+        CellOf(good->GetStoreId())->Refresh(good);
+    }
+}
+
+Task StoreUISecretCategoryModule::FollowView() {
+    while (true) {
+        co_await NextFrame();
+        if (built < sorted.Count() && parentGO->ActiveInHierarchy()) {
+            BuildCells(GoodsInReach(itemGrid->GetScrollView()->GetPanel()->LocalRect()));
+        }
+    }
 }
 
 Ref<StoreItemWidget> StoreUISecretCategoryModule::CellOf(std::uint32_t storeId) {

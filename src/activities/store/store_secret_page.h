@@ -4,6 +4,7 @@
 
 #include "activities/store/store_category_module.h"
 #include "activities/store/store_goods.h"
+#include "engine/base/task.h"
 #include "ui/framework/ui_grid_template.h"
 
 namespace wm {
@@ -63,11 +64,23 @@ private:
 
     Ref<StoreItemWidget> CellOf(std::uint32_t storeId);
 
-    /// Lists the tab's goods and refreshes their cells.
+    /// Lists the tab's goods and refreshes the cells of those the view can come to.
     void FillCells(std::uint32_t tab);
 
-    /// The tab's goods, with their cells in `listedCells` and no cell for any other.
-    const List<Ref<IStoreItemInfo>>& ListGoods(std::uint32_t tab);
+    /// Lists the tab's goods in the grid's order, leaving cells only to goods still listed; gives how many,
+    /// from the first in that order, have cells or stand before one that has.
+    int ListGoods(std::uint32_t tab);
+
+    /// Whether the sort values of the goods are those of the last listing, today's slots taken anew.
+    bool IsOrderAsListed(bool isAsListed);
+
+    /// How many goods, from the first in the grid's order, the view can come to within one view's scroll.
+    int GoodsInReach(const Rect& clip) const;
+
+    /// Refreshes the cells of the goods in the grid's order from the last with a cell up to `count`.
+    void BuildCells(int count);
+
+    Task FollowView();
 
     void OnTabChange(std::uint32_t tab);
     void Rebuild(bool isTabChanged);
@@ -76,10 +89,15 @@ private:
 
     Ref<Grid> itemGrid;
     StoreGoods::TabGoods tabGoods;
-    /// The cell of each good listed last, in the goods' order.
-    List<Ref<StoreItemWidget>> listedCells;
+    /// The sort value of each good, in the listing's order.
+    List<std::uint32_t> sortValues;
+    /// The place in the listing of each store id's good, in the grid's order; those before `built` have
+    /// cells.
+    List<int> sorted;
+    int built = 0;
     Ref<StoreUISecretCategoryTabContainer> tabContainer;
     std::uint32_t tabIndex = 0;
+    Tracked lifetime;
 };
 
 }  // namespace wm

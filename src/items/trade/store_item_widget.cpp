@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::uint32_t kRankWeight = 10'000'000;
 constexpr std::uint32_t kSortBase = 2'100'000'000;
-constexpr std::uint32_t kEmptySortValue = 900'000'000;
 
 }  // namespace
 
@@ -43,7 +42,11 @@ void IStoreItemWidget::refresh(const ItemConfig& item, std::uint32_t price) {
     rewardWidget->ShowRewardItem(MakeRef<RewardItem>(eRewardItemType::eRTT_Item, item.ID, 1));
     nameLabel->SetText(item.Name);
     costLabel->SetText(std::to_string(price));
-    SetItemValue(item.ID - static_cast<std::uint32_t>(item.Rank) * kRankWeight + kSortBase);
+    SetItemValue(SortValueOf(item));
+}
+
+std::uint32_t IStoreItemWidget::SortValueOf(const ItemConfig& item) {
+    return item.ID - static_cast<std::uint32_t>(item.Rank) * kRankWeight + kSortBase;
 }
 
 void IStoreItemWidget::refresh(const Ref<RewardItem>& reward, std::uint32_t price) {

@@ -19,6 +19,12 @@ public:
     void Init(Handle<Node> node) override;
     void Clear() override;
 
+    /// A cell's sort value while it shows nothing.
+    static constexpr std::uint32_t kEmptySortValue = 900'000'000;
+
+    /// The sort value that `refresh` gives a cell of the item.
+    static std::uint32_t SortValueOf(const ItemConfig& item);
+
     void SetButtonClicked(Action<> action) { onClickAction = std::move(action); }
     std::uint32_t GetItemValue() const { return itemValue; }
 
