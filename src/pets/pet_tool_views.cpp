@@ -95,8 +95,7 @@ Ref<Atlas> PetTool::getUI17Atlas() {
 
 void PetTool::SetAttrSprite(Handle<Sprite> sprite, int type) {
     if (sprite) {
-        UILogicToolMgr::Instance().SetSpriteWithAtlasName(sprite, "FightAttrAtlas",
-                                                          Format("PetAttr{0}", type));
+        UILogicToolMgr::Instance().SetSpriteWithAtlasName(sprite, "PetAttrAtlas", Format("PetAttr{0}", type));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "config/msg_cfg_tool.h"
 #include "engine/base/format.h"
 #include "engine/base/workers.h"
+#include "engine/gui/sprite.h"
 #include "engine/io/asset_bundle.h"
 #include "engine/scene/node.h"
 #include "pets/dex/pet_all_dex_info_ui.h"
@@ -125,6 +126,17 @@ TEST_F(PetDexWindow, TheFirstRecordsReadyTheModelOfTheFirstSpeciesForTheDexToSho
 TEST_F(PetDexWindow, ThePetWindowsLayoutReadsTheAtlasOfThePetsIcons) {
     ASSERT_TRUE(PetNewUI::Instance().CheckLoadResource());
     EXPECT_TRUE(Assets::OpenBundle("dependent/ui/atlas/petatlas")->HoldsDecoded());
+}
+
+// A window unpacks the whole page of each atlas it draws from: a species' types come from the attribute
+// icons' own page, not from the far larger one of the skills' pictures.
+TEST_F(PetDexWindow, ShowsASpeciesWithoutThePageOfTheSkillsPictures) {
+    Show(kKilnram);
+    ASSERT_TRUE(IsShown("PetAttr/AttrSprite2"));
+    for (const Handle<Sprite>& sprite : window.GetSceneNode()->GetAllInChildren<Sprite>(false)) {
+        EXPECT_NE(sprite->GetAtlas()->name, "FightAttrAtlas") << sprite->GetNode()->Name();
+    }
+    EXPECT_EQ(Get<Sprite>("PetAttr/AttrSprite1")->GetAtlas()->name, "PetAttrAtlas");
 }
 
 TEST_F(PetDexWindow, TheListShowsTheSpeciesTappedAndTheSearchFindsAName) {

@@ -92,17 +92,18 @@ std::uint32_t StatOf(const Ref<MSG::FightPet>& pet, ePetValueType stat) {
 WM_WINDOW(FightPetPressUI);
 
 void PetAttrUI::SetAttrType(ePetAttributeType type) {
-    Show(Format("PetAttr{0}", static_cast<int>(type)), MsgCfgTool::GetAttributeTypeName(type));
+    Show("PetAttrAtlas", Format("PetAttr{0}", static_cast<int>(type)),
+         MsgCfgTool::GetAttributeTypeName(type));
 }
 
 void PetAttrUI::SetSigleAttrType(ePetAttributeType type) {
     const int number = static_cast<int>(type);
-    Show(Format("Pet{0}", number), MsgCfgTool::GetMessage(Format("SingleAttributeNameType_{0}", number)));
+    Show("FightAttrAtlas", Format("Pet{0}", number),
+         MsgCfgTool::GetMessage(Format("SingleAttributeNameType_{0}", number)));
 }
 
-void PetAttrUI::Show(std::string spriteName, std::string text) {
-    UILogicToolMgr::Instance().SetSpriteWithAtlasName(Bind<Sprite>(), "FightAttrAtlas",
-                                                      std::move(spriteName));
+void PetAttrUI::Show(std::string_view atlasName, std::string spriteName, std::string text) {
+    UILogicToolMgr::Instance().SetSpriteWithAtlasName(Bind<Sprite>(), atlasName, std::move(spriteName));
     Bind<Label>("NameLabel")->SetText(std::move(text));
     parentGO->SetActive(true);
 }
@@ -119,7 +120,7 @@ void FightPetPressSkillInfoUI::SetPetInfo(const Ref<MSG::FightPetSkill>& skill) 
     Bind<Label>("NameLabel")->SetText(row->Name);
     Bind<Label>("AttrSprite/AttrLabel")->SetText(MsgCfgTool::GetAttributeTypeName(row->Type));
     if (hasAttrSprite) {
-        UILogicToolMgr::Instance().SetSpriteWithAtlasName(Bind<Sprite>("AttrSprite"), "FightAttrAtlas",
+        UILogicToolMgr::Instance().SetSpriteWithAtlasName(Bind<Sprite>("AttrSprite"), "PetAttrAtlas",
                                                           Format("PetAttr{0}", static_cast<int>(row->Type)));
     }
     const Ref<PetInfo> target = FightChoiceRules::TargetPet();

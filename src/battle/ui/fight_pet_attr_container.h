@@ -22,7 +22,7 @@ public:
     void Clear() { parentGO->SetActive(false); }
 
 private:
-    void Show(std::string spriteName, std::string text);
+    void Show(std::string_view atlasName, std::string spriteName, std::string text);
 };
 
 /// A skill, and how it would do against the pet opposite. Hidden while there is none.
