@@ -68,6 +68,19 @@ protected:
         Receive(MSG_STORE_BUY_ITEM_INFO_SYNC, sync);
     }
 
+    /// Each good the page shows, as its name and price, in the grid's order.
+    List<std::string> ShownGoods() const {
+        List<std::string> shown;
+        for (const Handle<Node>& cell :
+             Find("StoreUI/MallContainer/ItemContainer/ScrollView/ItemGrid")->Children()) {
+            if (cell->ActiveSelf()) {
+                shown.push_back(cell->Get<Label>("NameLabel")->Text() + " " +
+                                cell->Get<Label>("NumberContainer/CostLabel")->Text());
+            }
+        }
+        return shown;
+    }
+
     void TalkTo(std::uint32_t npc) {
         constexpr std::uint32_t kItemTalk = 2;
         MSG::MsgNpcStoreTalkSync sync;
@@ -211,17 +224,7 @@ TEST_F(Store, EachOpenListsTheFixedGoodsAsTheTableHasThem) {
         "Param1=0",
         {"301|100100|1|1|7", "302|100101|1|2|9"});
     StoreUI& window = StoreUI::Instance();
-    const auto cells = [this] {
-        List<std::string> shown;
-        for (const Handle<Node>& cell :
-             Find("StoreUI/MallContainer/ItemContainer/ScrollView/ItemGrid")->Children()) {
-            if (cell->ActiveSelf()) {
-                shown.push_back(cell->Get<Label>("NameLabel")->Text() + " " +
-                                cell->Get<Label>("NumberContainer/CostLabel")->Text());
-            }
-        }
-        return shown;
-    };
+    const auto cells = [this] { return ShownGoods(); };
     const std::string dew = ItemConfigMgr::Instance().GetConfig(100100)->Name;
     const std::string brook = ItemConfigMgr::Instance().GetConfig(100101)->Name;
     window.ShowUIByCategoryType(eStoreCategoryType::eSCT_Secret);
@@ -252,14 +255,7 @@ TEST_F(Store, AReopenedStoreShowsEachKindOfChangeSinceItsLastOpening) {
     const std::string lantern = name(100000);
     StoreUI& window = StoreUI::Instance();
     const auto shown = [this] {
-        List<std::string> cells;
-        for (const Handle<Node>& cell :
-             Find("StoreUI/MallContainer/ItemContainer/ScrollView/ItemGrid")->Children()) {
-            if (cell->ActiveSelf()) {
-                cells.push_back(cell->Get<Label>("NameLabel")->Text() + " " +
-                                cell->Get<Label>("NumberContainer/CostLabel")->Text());
-            }
-        }
+        List<std::string> cells = ShownGoods();
         cells.Sort([](const std::string& a, const std::string& b) { return a < b; });
         return cells;
     };

@@ -63,6 +63,13 @@ protected:
         friends.OnSendPowerResAction.Add(this, [this](const auto&) { events.push_back("sent"); });
     }
 
+    /// Opens the friend list's function and sets the server's clock, giving the time it then reads.
+    static std::uint32_t OpenFriendsWithTheClockSet() {
+        test::OpenFunctions({eFunctionTokenType::eFTT_Friend});
+        test::SyncServerTime(1700000000);
+        return ServerTimeMgr::Instance().GetServerTimestamp();
+    }
+
     void Sync(List<Ref<MSG::MsgFriendInfo>> infos) {
         MSG::MsgFriendInfoSync sync;
         sync.friendInfos = std::move(infos);
@@ -356,9 +363,8 @@ TEST_F(Friends, EveryRowTheViewComesToStandsInItsPlace) {
 // list as the rows last listed it looks none of them up: after the clock, and then the power given, moved
 // while the window was closed, every row that runs shows its friend as he now stands, down to the last.
 TEST_F(Friends, EveryRowThatRunsShowsItsFriendAsHeNowStands) {
-    test::OpenFunctions({eFunctionTokenType::eFTT_Friend});
-    test::SyncServerTime(1700000000);
-    const std::uint32_t start = ServerTimeMgr::Instance().GetServerTimestamp();
+    constexpr int kDrags = 12;
+    const std::uint32_t start = OpenFriendsWithTheClockSet();
     FriendUI& window = FriendUI::Instance();
     window.CheckLoadResource();
     window.Init();
@@ -383,23 +389,13 @@ TEST_F(Friends, EveryRowThatRunsShowsItsFriendAsHeNowStands) {
         }
         window.ShowUIByTabType(eFriendTabType::eFTT_Main);
         Settle();
-        const Handle<Node> grid = Find(list + "/Grid");
-        int dormant = 0;
-        for (int drag = 0; drag < 12; ++drag) {
-            for (int index = 0; index < grid->ChildCount(); ++index) {
-                const Node& row = grid->ChildAt(index);
-                if (row.IsDormant()) {
-                    ++dormant;
-                    continue;
-                }
-                EXPECT_EQ(row.Get<Label>("StatusTitleLabel/OfflineLabel")->Text(), open.offline)
-                    << row.Name();
-                EXPECT_EQ(row.Find("ButtonContainer/GiveButton")->ActiveSelf(), !open.givenWhileClosed)
-                    << row.Name();
-            }
-            Drag(list, {0, 500});
-            Settle();
-        }
+        const auto check = [&open](const Node& row) {
+            EXPECT_EQ(row.Get<Label>("StatusTitleLabel/OfflineLabel")->Text(), open.offline) << row.Name();
+            EXPECT_EQ(row.Find("ButtonContainer/GiveButton")->ActiveSelf(), !open.givenWhileClosed)
+                << row.Name();
+        };
+        const int dormant = test::CheckRunningRowsWhileDragging(*this, list, {0, 500}, kDrags, "", check,
+                                                                [this] { Settle(); });
         EXPECT_GT(dormant, 0) << "the list holds rows beyond its reach";
         EXPECT_FALSE(Find(list + "/Grid/159")->IsDormant()) << "the view came to the last friend";
         window.SetVisible(false);
@@ -410,9 +406,7 @@ TEST_F(Friends, EveryRowThatRunsShowsItsFriendAsHeNowStands) {
 // A row whose friend did not change writes its offline line only when its words change: each re-open
 // shows what the clock says, through each unit and across a spell online.
 TEST_F(Friends, EachOpenShowsTheOfflineLineTheClockNowGives) {
-    test::OpenFunctions({eFunctionTokenType::eFTT_Friend});
-    test::SyncServerTime(1700000000);
-    const std::uint32_t start = ServerTimeMgr::Instance().GetServerTimestamp();
+    const std::uint32_t start = OpenFriendsWithTheClockSet();
     const auto ivy = Friend(7, "Ivy");
     ivy->offlineTime = start - 60;
     Sync({ivy});

@@ -267,6 +267,7 @@ TEST_F(Mailbox, EveryRowTheViewComesToStandsInItsPlace) {
 // the rows last listed it walks none of them: after the clock, and then the mails' flags, moved while the
 // window was closed, every row that runs shows its mail as it now stands, down to the last.
 TEST_F(Mailbox, EveryRowThatRunsShowsItsMailAsItNowStands) {
+    constexpr int kDrags = 12;
     MailUI::Instance().CheckLoadResource();
     MailUI::Instance().Init();
     const std::string list = "MailUI/LeftContainer/TopContainer/ScrollView";
@@ -291,25 +292,12 @@ TEST_F(Mailbox, EveryRowThatRunsShowsItsMailAsItNowStands) {
             Answer<MSG::MailReadRes>(MSG_MAIL_READ_RES, ids);
         }
         Show<MailUI>();
-        const Handle<Node> grid = Find(list + "/Grid");
-        int dormant = 0;
-        for (int drag = 0; drag < 12; ++drag) {
-            for (int index = 0; index < grid->ChildCount(); ++index) {
-                const Node& row = grid->ChildAt(index);
-                if (row.Name() == "MailItemWidget") {
-                    continue;
-                }
-                if (row.IsDormant()) {
-                    ++dormant;
-                    continue;
-                }
-                EXPECT_EQ(row.Get<Label>("LeftLabel")->Text(), open.left)
-                    << row.Name() << " at " << open.passed;
-                EXPECT_EQ(row.Find("NewMarkSprite")->ActiveSelf(), !open.readWhileClosed) << row.Name();
-            }
-            Drag(list, {0, 400});
-            Settle();
-        }
+        const auto check = [&open](const Node& row) {
+            EXPECT_EQ(row.Get<Label>("LeftLabel")->Text(), open.left) << row.Name() << " at " << open.passed;
+            EXPECT_EQ(row.Find("NewMarkSprite")->ActiveSelf(), !open.readWhileClosed) << row.Name();
+        };
+        const int dormant = test::CheckRunningRowsWhileDragging(
+            *this, list, {0, 400}, kDrags, "MailItemWidget", check, [this] { Settle(); });
         EXPECT_GT(dormant, 0) << "the list holds rows beyond its reach";
         EXPECT_FALSE(Find(list + "/Grid/99999998999")->IsDormant()) << "the view came to the oldest mail";
         MailUI::Instance().SetVisible(false);

@@ -41,4 +41,28 @@ bool ShowsEachRowInPlaceToTheEnd(WindowTest& test, const std::string& list, cons
     return false;
 }
 
+int CheckRunningRowsWhileDragging(WindowTest& test, const std::string& list, Vec2 delta, int drags,
+                                  const std::string& templateName,
+                                  const std::function<void(const Node&)>& check,
+                                  const std::function<void()>& settle) {
+    const Handle<Node> grid = test.Find(list + "/Grid");
+    int dormant = 0;
+    for (int drag = 0; drag < drags; ++drag) {
+        for (int index = 0; index < grid->ChildCount(); ++index) {
+            const Node& row = grid->ChildAt(index);
+            if (row.Name() == templateName) {
+                continue;
+            }
+            if (row.IsDormant()) {
+                ++dormant;
+                continue;
+            }
+            check(row);
+        }
+        test.Drag(list, delta);
+        settle();
+    }
+    return dormant;
+}
+
 }  // namespace wm::test

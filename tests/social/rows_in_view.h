@@ -16,4 +16,12 @@ namespace wm::test {
 bool ShowsEachRowInPlaceToTheEnd(WindowTest& test, const std::string& list, const List<Handle<Node>>& rows,
                                  int columns, const std::function<void()>& settle);
 
+/// Drags the list at `list` (a scroll view) by `delta`, `drags` times, and before each drag has `check` look
+/// at every row of its grid that runs, all but the template named `templateName`. Gives how many times a
+/// dormant row was passed by.
+int CheckRunningRowsWhileDragging(WindowTest& test, const std::string& list, Vec2 delta, int drags,
+                                  const std::string& templateName,
+                                  const std::function<void(const Node&)>& check,
+                                  const std::function<void()>& settle);
+
 }  // namespace wm::test
