@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench/support/drawing.h"
+#include "engine/base/workers.h"
 #include "engine/render/renderer.h"
 
 namespace wm::bench {
@@ -33,7 +34,9 @@ bool StepUntilPicturesCome(Game& game, int mostFrames) {
 /// play while `seen` held, before it and after, with every picture's pixels: the window as the player sees
 /// it, icons included. Nothing when that frame does not come within `mostFrames`. `Game` is a fixture with
 /// the harness's methods. The time `seen` takes is left out: the harness's search of the scene is no part of
-/// the opening.
+/// the opening. The workers' unpacking goes on meanwhile, so before a search that the next frame follows, the
+/// workers are waited for first, as that frame would wait for them: a longer search would otherwise hide more
+/// of the pictures' time.
 template <class Game>
 std::optional<FirstFrame> TimeFirstFrame(Game& game, const std::function<void()>& act,
                                          const std::function<bool()>& seen, int mostFrames) {
@@ -45,7 +48,10 @@ std::optional<FirstFrame> TimeFirstFrame(Game& game, const std::function<void()>
     }
     using Clock = std::chrono::steady_clock;
     Clock::duration looking{};
-    const auto look = [&] {
+    const auto look = [&](bool anotherFrameFollows) {
+        if (anotherFrameFollows) {
+            Workers::WaitForAll();
+        }
         const Clock::time_point began = Clock::now();
         const bool isSeen = seen();
         looking += Clock::now() - began;
@@ -54,7 +60,7 @@ std::optional<FirstFrame> TimeFirstFrame(Game& game, const std::function<void()>
     const Clock::time_point start = Clock::now();
     act();
     // What a task shows at the end of a frame is drawn first in the next one.
-    bool wasSeen = look();
+    bool wasSeen = look(true);
     FirstFrame first;
     while (true) {
         if (first.frames == mostFrames) {
@@ -62,8 +68,9 @@ std::optional<FirstFrame> TimeFirstFrame(Game& game, const std::function<void()>
         }
         game.Step();
         ++first.frames;
-        const bool isSeen = look();
-        if (wasSeen && isSeen && Renderer::Stats().awaitedPictures == 0) {
+        const bool picturesCame = Renderer::Stats().awaitedPictures == 0;
+        const bool isSeen = look(!(wasSeen && picturesCame));
+        if (wasSeen && isSeen && picturesCame) {
             break;
         }
         wasSeen = isSeen;
