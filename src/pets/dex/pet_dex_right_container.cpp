@@ -181,6 +181,7 @@ void PetDexRightContainer::PrepareIcons(const Species& species) {
             atlases.push_back(&row->AtlasName);
         }
     }
+    // With the alpha that a window's walk asks for, so that the entries take this very unpacking.
     for (const std::string* name : atlases) {
         if (const Ref<Atlas> atlas = UILogicToolMgr::Instance().GetAtlas(*name)) {
             atlas->GetTexture()->Prepare(Texture::Alpha::Premultiplied);
