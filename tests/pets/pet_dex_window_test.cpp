@@ -7,11 +7,13 @@
 #include "engine/base/workers.h"
 #include "engine/gui/sprite.h"
 #include "engine/io/asset_bundle.h"
+#include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "pets/dex/pet_all_dex_info_ui.h"
 #include "pets/dex/pet_dex_config_mgr.h"
 #include "pets/dex/pet_dex_info_ui.h"
 #include "pets/dex/pet_dex_mgr.h"
+#include "pets/dex/pet_dex_right_container.h"
 #include "pets/info/pet_new_ui.h"
 #include "pets/tables/pet_config.h"
 #include "protocol/pets/dex.pb.h"
@@ -137,6 +139,16 @@ TEST_F(PetDexWindow, ShowsASpeciesWithoutThePageOfTheSkillsPictures) {
         EXPECT_NE(sprite->GetAtlas()->name, "FightAttrAtlas") << sprite->GetNode()->Name();
     }
     EXPECT_EQ(Get<Sprite>("PetAttr/AttrSprite1")->GetAtlas()->name, "PetAttrAtlas");
+}
+
+// The list is filled after the open request, so its page of icons is asked for ahead of the window's own
+// pictures.
+TEST_F(PetDexWindow, TheListsIconsAreOnTheirWayBeforeTheWindowOpens) {
+    ASSERT_FALSE(Texture::IsAnyUnpacking());
+    PetDexRightContainer::PrepareIcons(Species(kCindlamb));
+    EXPECT_TRUE(Texture::IsAnyUnpacking());
+    Show(kCindlamb);
+    EXPECT_TRUE(IsShown("RightContainer/ScrollView/Grid/004/PetDexSprite"));
 }
 
 TEST_F(PetDexWindow, TheListShowsTheSpeciesTappedAndTheSearchFindsAName) {

@@ -20,6 +20,7 @@ void PetDexInfoUI::ShowUI(Ref<PetConfig> species, bool noUpAndDownBtn) {
     petDexLeftContainer->Refresh(species, noUpAndDownBtn);
     const bool isOpening = !IsVisible();
     if (isOpening) {
+        PetDexRightContainer::PrepareIcons(species);
         // Open at once: the list's refresh below shows a species through this call again.
         SetVisible(true);
         petDexRightContainer->Refresh(species);
@@ -34,6 +35,7 @@ void PetDexInfoUI::ShowUIByForceRefresh(Ref<PetConfig> species, bool noUpAndDown
     }
     petDexLeftContainer->Refresh(species, noUpAndDownBtn);
     if (!IsVisible()) {
+        PetDexRightContainer::PrepareIcons(species);
         SetVisible(true);
     }
     petDexRightContainer->Refresh(species);

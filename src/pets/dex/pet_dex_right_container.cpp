@@ -1,15 +1,19 @@
 #include "pets/dex/pet_dex_right_container.h"
 
+#include <algorithm>
 #include <regex>
+#include <vector>
 
 #include "config/msg_cfg_tool.h"
 #include "engine/base/format.h"
+#include "engine/gui/atlas.h"
 #include "engine/gui/controls/input_field.h"
 #include "engine/gui/controls/scroll_view.h"
 #include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
 #include "engine/gui/sprite.h"
 #include "engine/gui/text/markup.h"
+#include "engine/render/texture.h"
 #include "pets/dex/pet_dex_config_mgr.h"
 #include "pets/dex/pet_dex_info_ui.h"
 #include "pets/dex/pet_dex_mgr.h"
@@ -17,6 +21,7 @@
 #include "pets/tables/pet_config.h"
 #include "protocol/pets/dex.pb.h"
 #include "ui/boxes/hints_ui.h"
+#include "ui/ui_logic_tool_mgr.h"
 
 namespace wm {
 namespace {
@@ -31,6 +36,11 @@ constexpr float kSpringStrength = 50;
 constexpr Color kGrey = Color::FromBytes(120, 120, 120);
 constexpr Color kInColour = Color::FromBytes(255, 255, 255);
 constexpr const char* kTitles[] = {"AgeTitleLabel", "RegionTitleLabel"};
+
+// Generation 0 lists every row.
+bool IsListed(const Species& row, std::uint32_t generation) {
+    return row && (generation == 0 || row->Generation == generation);
+}
 
 Species Representative(const Species& species) {
     const Ref<List<Species>> forms =
@@ -158,6 +168,27 @@ void PetDexRightContainer::Refresh(const Species& species) {
     petDexGenerationFliterUI->SetVisible(true);
 }
 
+void PetDexRightContainer::PrepareIcons(const Species& species) {
+    if (!species) {
+        return;
+    }
+    const std::uint32_t generation = Representative(species)->Generation;
+    std::vector<const std::string*> atlases;
+    for (const Species& row : PetDexConfigMgr::Instance().PetDexOrderList()) {
+        if (IsListed(row, generation) && !row->AtlasName.empty() &&
+            std::ranges::none_of(atlases,
+                                 [&row](const std::string* name) { return *name == row->AtlasName; })) {
+            atlases.push_back(&row->AtlasName);
+        }
+    }
+    // With the alpha that a window's walk asks for, so that the entries take this very unpacking.
+    for (const std::string* name : atlases) {
+        if (const Ref<Atlas> atlas = UILogicToolMgr::Instance().GetAtlas(*name)) {
+            atlas->GetTexture()->Prepare(Texture::Alpha::Premultiplied);
+        }
+    }
+}
+
 void PetDexRightContainer::ResetSelect(const Species& species, bool isScroll) {
     if (!species) {
         return;
@@ -203,7 +234,7 @@ void PetDexRightContainer::refreshGrid() {
     int met = 0;
     for (int index = 0; index < order.Count(); ++index) {
         const Species& row = order[index];
-        if (!row || (generation != 0 && row->Generation != generation)) {
+        if (!IsListed(row, generation)) {
             continue;
         }
         // The rows after this one, as many as its other forms, are passed over.

@@ -58,6 +58,9 @@ public:
     explicit PetDexRightContainer(Handle<Node> node);
 
     void Refresh(const Ref<PetConfig>& species);
+    /// Starts unpacking the icons of the entries that a refresh with `species` lists, ahead of the rest of
+    /// the window's pictures: the list is filled last, and its page would otherwise wait behind them all.
+    static void PrepareIcons(const Ref<PetConfig>& species);
     void ResetSelect(const Ref<PetConfig>& species, bool isScroll);
     bool IsSameDexWithCurrentSelect(std::uint32_t petId) const;
 
