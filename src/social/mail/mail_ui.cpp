@@ -49,12 +49,7 @@ void MailUI::Release() {
 }
 
 bool MailUI::IsRedPoint() const {
-    for (const auto& [id, mail] : MailMgr::Instance().GetAllMail()) {
-        if (mail->IsRedPoint()) {
-            return true;
-        }
-    }
-    return false;
+    return MailMgr::Instance().AnyRedPoint();
 }
 
 void MailUI::OnInitUICtrl() {
