@@ -57,6 +57,7 @@ void ItemMgr::Release() {
 
 void ItemMgr::OnDisConnecAction() {
     itemInfoDict.clear();
+    ++bagChanges;
 }
 
 std::uint32_t ItemMgr::GetItemNumber(std::uint32_t itemId) const {
@@ -214,6 +215,7 @@ void ItemMgr::OnItemSync(Ref<MSG::MsgItemSync> sync) {
             itemInfoDict.Set(info->itemId, info);
         }
     }
+    ++bagChanges;
     UpdateRedpoints();
     OnItemSyncAction();
 }

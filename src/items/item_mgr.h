@@ -45,6 +45,10 @@ public:
     /// In the order in which the items were first received.
     const ItemsById& GetAllItemInfo() const { return itemInfoDict; }
 
+    /// Counts the changes to the bag's records, the emptying at a lost connection included, so that a list of
+    /// them can tell it is unchanged without walking a thousand.
+    std::uint64_t BagChanges() const { return bagChanges; }
+
     bool IsContainItemType(eItemType type) const { return GetFirstItemIdByItemType(type) != 0; }
     List<Ref<MSG::MsgItemInfo>> GetItemInfoListByType(eItemType type) const;
     std::uint32_t GetItemNumberByItemType(eItemType type) const;
@@ -104,6 +108,7 @@ private:
     bool AnyHeldPasses(bool (ItemMgr::*test)(std::uint32_t) const) const;
 
     ItemsById itemInfoDict;
+    std::uint64_t bagChanges = 0;
 };
 
 }  // namespace wm

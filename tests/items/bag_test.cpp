@@ -346,6 +346,7 @@ TEST_F(BagWindows, AReopenedBagShowsEachKindOfChangeSinceItsLastOpening) {
         {"a row moved to another tab",
          [&] { reRow(kTonic, [](ItemConfig& row) { row.BagCategory = eBagItemCategory::Material; }); }},
         {"another tab", [] {}, eBUITT_Item},
+        {"the bag emptied at a lost connection", [] { ItemMgr::Instance().OnDisConnecAction(); }},
     };
     BagUI& bag = BagUI::Instance();
     for (const Case& change : cases) {
@@ -364,9 +365,10 @@ TEST_F(BagWindows, AReopenedBagShowsEachKindOfChangeSinceItsLastOpening) {
         Settle();
         const List<std::string> now = listed(change.tab);
         EXPECT_EQ(shown(), now);
-        ASSERT_FALSE(now.empty());
-        const std::string first = now.front().substr(0, now.front().find(' '));
-        EXPECT_TRUE(IsShown("BagUI/" + first + "/CheckSprite"));
+        if (!now.empty()) {
+            const std::string first = now.front().substr(0, now.front().find(' '));
+            EXPECT_TRUE(IsShown("BagUI/" + first + "/CheckSprite"));
+        }
         bag.SetVisible(false);
         Settle();
     }
@@ -387,6 +389,69 @@ TEST_F(BagWindows, AReopenedBagLightsTheRedPointsThatTheGoldNowAllows) {
         bag.SetVisible(false);
         Settle();
     }
+}
+
+// Cells built far down and left beyond the view's reach at a reopening show their red points as the gold then
+// stands once the view comes to them.
+TEST_F(BagWindows, ACellLeftBeyondReachAtAReopeningShowsItsRedPointAsTheViewComesToIt) {
+    constexpr std::uint32_t kShard = 100300;
+    constexpr std::uint32_t kKinds = 200;
+    constexpr int kDrags = 30;
+    const std::string list = "BagUI/ItemContainer/ScrollView";
+    auto& table = ItemConfigMgr::Instance().config;
+    List<std::pair<std::uint32_t, std::uint32_t>> counts;
+    for (std::uint32_t index = 0; index < kKinds; ++index) {
+        const auto shard = MakeRef<ItemConfig>(*table.Get(kShard));
+        shard->ID = 900000 + index;
+        table.Set(shard->ID, shard);
+        counts.emplace_back(shard->ID, 5);
+    }
+    SyncItems(counts);
+    SyncBalances({{eCT_Gold, 999}});
+    BagUI& bag = BagUI::Instance();
+    bag.ShowUIByTabType(eBagUITabType::eBUITT_Item);
+    Settle();
+    const Handle<Node> grid = Find(list + "/Grid");
+    struct InView {
+        int cells = 0;
+        int lit = 0;
+    };
+    // The cells that the player can see, and how many of them show a red point.
+    const auto redPointsInView = [&] {
+        InView seen;
+        for (int index = 0; index < grid->ChildCount(); ++index) {
+            const std::string cell = "BagUI/" + grid->Child(index)->Name();
+            if (grid->Child(index)->ActiveSelf() && CanTap(cell)) {
+                ++seen.cells;
+                seen.lit += IsShown(cell + "/RedpointSprite") ? 1 : 0;
+            }
+        }
+        return seen;
+    };
+    const auto dragAll = [&](Vec2 delta, const std::function<void()>& atEach) {
+        for (int drag = 0; drag < kDrags; ++drag) {
+            atEach();
+            Drag(list, delta);
+            RunFor(1);
+        }
+    };
+    ASSERT_GT(redPointsInView().lit, 0);
+    dragAll({0, 600}, [] {});
+    ASSERT_GE(grid->ChildCount(), static_cast<int>(kKinds));
+    dragAll({0, -600}, [] {});
+    bag.SetVisible(false);
+    Settle();
+
+    SyncBalances({{eCT_Gold, 0}});
+    bag.ShowUIByTabType(eBagUITabType::eBUITT_Item);
+    Settle();
+    int seen = 0;
+    dragAll({0, 600}, [&] {
+        const InView now = redPointsInView();
+        EXPECT_EQ(now.lit, 0);
+        seen += now.cells;
+    });
+    EXPECT_GE(seen, static_cast<int>(kKinds));
 }
 
 // A reopening selects the first cell in sort order, whose check mark alone shows, and a tap on a cell kept

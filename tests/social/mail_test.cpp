@@ -97,6 +97,31 @@ TEST_F(Mailbox, RedPointFollowsAttachmentsFirstThenTheReadMark) {
     }
 }
 
+// The red point, kept between changes to the store, follows each kind of change.
+TEST_F(Mailbox, TheKeptRedPointFollowsEachKindOfChange) {
+    struct Case {
+        std::string_view change;
+        std::function<void()> make;
+        bool redPoint;
+    };
+    const Case cases[] = {
+        {"a new mail", [&] { Push({Mail("a", 1)}); }, true},
+        {"read", [&] { Answer<MSG::MailReadRes>(MSG_MAIL_READ_RES, {"a"}); }, false},
+        {"a mail with a gift", [&] { Push({Mail("g", 2, {Thing(eMTT_Gold, 50)})}); }, true},
+        {"its gift taken", [&] { Answer<MSG::MailGetThingsRes>(MSG_MAIL_GET_THINGS_RES, {"g"}); }, false},
+        {"another new mail", [&] { Push({Mail("b", 3)}); }, true},
+        {"deleted", [&] { Answer<MSG::MailDeleteRes>(MSG_MAIL_DELETE_RES, {"b"}); }, false},
+        {"a new mail again", [&] { Push({Mail("c", 4)}); }, true},
+        {"a lost connection", [] { LoginMgr::Instance().OnDisConnecAction(); }, false},
+    };
+    EXPECT_FALSE(mails.AnyRedPoint());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.make();
+        EXPECT_EQ(mails.AnyRedPoint(), c.redPoint);
+    }
+}
+
 // One row, filled again at each open as the same mail changes; a taken attachment also hides the new mark.
 TEST_F(Mailbox, ARowsMarksFollowItsMailFromRefreshToRefresh) {
     struct Case {

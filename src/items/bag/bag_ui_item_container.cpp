@@ -18,7 +18,8 @@ void BagUIItemContainer::Update(eBagItemCategory category, bool isChangeTab, Han
         ShowEntriesAgain(lastListed, isChangeTab, nullSprite);
         return;
     }
-    const ItemMgr::ItemsById& bag = ItemMgr::Instance().GetAllItemInfo();
+    const ItemMgr& items = ItemMgr::Instance();
+    const ItemMgr::ItemsById& bag = items.GetAllItemInfo();
     List<Ref<BagUIItemInfo>> listed;
     listed.reserve(lastListed.Count());
     List<Held> held;
@@ -29,29 +30,26 @@ void BagUIItemContainer::Update(eBagItemCategory category, bool isChangeTab, Han
         if (item && item->BagCategory == category) {
             listed.push_back(EntryOf(info, next));
         }
-        held.push_back({info, std::move(item)});
+        held.push_back({itemId, std::move(item)});
     }
     ShowEntries(listed, isChangeTab, nullSprite);
     lastListed = std::move(listed);
     lastHeld = std::move(held);
+    heldAtChange = items.BagChanges();
     lastCategory = category;
 }
 
+// The bag's count of changes stands for its records: only the rows are looked up, from a list of the ids
+// rather than node by node through the bag's map.
 bool BagUIItemContainer::IsAsLastUpdated(eBagItemCategory category) const {
-    const ItemMgr::ItemsById& bag = ItemMgr::Instance().GetAllItemInfo();
-    if (category != lastCategory || bag.Count() != lastHeld.Count()) {
+    if (category != lastCategory || heldAtChange != ItemMgr::Instance().BagChanges()) {
         return false;
     }
     const auto& table = ItemConfigMgr::Instance().config;
-    int place = 0;
-    for (const auto& [itemId, info] : bag) {
-        const Held& last = lastHeld[place++];
-        const Ref<ItemConfig>* row = table.Find(itemId);
-        if (info != last.record || (row ? row->Get() : nullptr) != last.row.Get()) {
-            return false;
-        }
-    }
-    return true;
+    return std::ranges::all_of(lastHeld, [&table](const Held& held) {
+        const Ref<ItemConfig>* row = table.Find(held.itemId);
+        return (row ? row->Get() : nullptr) == held.row.Get();
+    });
 }
 
 // An entry holds nothing but its record, so the one listed last serves again while the record is the same: a

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "items/bag/bag_ui_list.h"
 #include "items/widgets/bag_item_info_widget.h"
 #include "ui/redpoint_type.h"
@@ -21,9 +24,9 @@ public:
     void OnChangeStateAction(eRedpointType type);
 
 private:
-    /// A record of the bag, with the row that it had.
+    /// An item of the bag, with the row that it had.
     struct Held {
-        Ref<MSG::MsgItemInfo> record;
+        std::uint32_t itemId = 0;
         // Held, so that a row of a table loaded again never passes for this one.
         Ref<ItemConfig> row;
     };
@@ -41,8 +44,9 @@ private:
     BagItemInfoWidget itemInfoWidget;
     /// The entries of the last update, in the bag's order.
     List<Ref<BagUIItemInfo>> lastListed;
-    /// Every record of the last update, in the bag's order, and its tab.
+    /// Every item of the last update, in the bag's order, the bag's count of changes then, and its tab.
     List<Held> lastHeld;
+    std::optional<std::uint64_t> heldAtChange;
     eBagItemCategory lastCategory{};
 };
 

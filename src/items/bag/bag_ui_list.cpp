@@ -70,10 +70,11 @@ void BagUIList::ShowEntries(const List<Ref<BagUIItemInfo>>& listed, bool isChang
     Show(listed, isChangeTab, nullSprite, withCells);
 }
 
-// The cells are those of the last entries still: a run from the first in sort order.
+// The cells are those of the last entries still, each in its place: only those in reach are refreshed now,
+// and the rest, which nobody sees, as the view nears them.
 void BagUIList::ShowEntriesAgain(const List<Ref<BagUIItemInfo>>& listed, bool isChangeTab,
                                  Handle<Node> nullSprite) {
-    Show(listed, isChangeTab, nullSprite, built);
+    Show(listed, isChangeTab, nullSprite, 0);
 }
 
 void BagUIList::Show(const List<Ref<BagUIItemInfo>>& listed, bool isChangeTab, Handle<Node> nullSprite,

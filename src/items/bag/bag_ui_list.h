@@ -47,14 +47,14 @@ private:
     /// How many entries, from the first in sort order, the view can come to within one view's scroll.
     int EntriesInReach(const Rect& clip) const;
 
-    /// Gives the entries from the last with a cell up to `count` theirs.
+    /// Gives the entries from the last refreshed up to `count` their cells, refreshed.
     void BuildCells(int count);
 
     Task FollowView();
 
     Ref<BagUIItemInfo> bagItemInfo;
     ItemGrid itemGridDict;
-    /// The listed entries in sort order; those before `built` have their cells.
+    /// The listed entries in sort order; those before `built` have their cells, refreshed at this open.
     List<Ref<BagUIItemInfo>> sorted;
     int built = 0;
     Tracked lifetime;

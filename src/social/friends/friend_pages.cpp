@@ -113,21 +113,14 @@ void FriendMainUIModule::Refresh(bool reposition) {
     const std::uint32_t most = ConstValueTool::GetUInValue("FriendDrawPowerMaxNum");
     getNumberLabel->SetText(Format("{0}/{1}", PowerGiftsLeft(), most));
     const FriendMgr& friends = FriendMgr::Instance();
+    // Friends as the rows last listed them need no look-up of hundreds of rows: each row that runs shows its
+    // own record as it stands now as the page comes up, and a dormant one as it wakes (`RowWake`).
     if (rowsListed == friends.FriendListChanges()) {
-        ShowRowsAsListed(reposition);
+        PlaceRows(*friendDict, reposition);
         return;
     }
     RebuildRows(*friendDict, friends.GetAllFriendInfo(eFT_Friend), noFriendWidget, reposition);
     rowsListed = friends.FriendListChanges();
-}
-
-// Friends as the rows last listed them need no look-up of hundreds of rows: each row shows its own record as
-// it stands now, a row beyond the view's reach as it wakes.
-void FriendMainUIModule::ShowRowsAsListed(bool reposition) {
-    for (const auto& [id, row] : friendDict->GetAllGridItem()) {
-        row->ShowHeldFriend();
-    }
-    PlaceRows(*friendDict, reposition);
 }
 
 void FriendMainUIModule::PrepareRows() {

@@ -52,7 +52,6 @@ private:
     void OnGiveAll();
     void onSendPowerResAction(Ref<MSG::MsgFriendSendPowerRes> reply);
     void onGetPowerResAction(Ref<MSG::MsgFriendGetPowerRes> reply);
-    void ShowRowsAsListed(bool reposition);
 
     Ref<UIGridTemplate<std::uint64_t, FriendMainWidget>> friendDict;
     /// The friend list's changes as the rows last listed it.

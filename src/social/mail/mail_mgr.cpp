@@ -197,6 +197,20 @@ void MailMgr::OnMailDelete(Ref<MSG::MailDeleteRes> reply) {
     OnMailUpdateAction();
 }
 
+bool MailMgr::AnyRedPoint() {
+    if (redPointAt != storeChanges) {
+        anyRedPoint = false;
+        for (const auto& [id, mail] : mailInfoDict) {
+            if (mail->IsRedPoint()) {
+                anyRedPoint = true;
+                break;
+            }
+        }
+        redPointAt = storeChanges;
+    }
+    return anyRedPoint;
+}
+
 void MailMgr::OnDisConnecAction() {
     mailInfoDict.clear();
     ++storeChanges;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/game_module.h"
@@ -88,6 +89,10 @@ public:
     /// shows them as they stand.
     std::uint64_t StoreChanges() const { return storeChanges; }
 
+    /// Whether some mail asks for the player's attention; looked for again only once the store changed, since
+    /// every flag it reads changes through the store, so an open of a thousand read mails walks none of them.
+    bool AnyRedPoint();
+
     Event<> OnMailUpdateAction;
     Event<Ref<MSG::MailGetThingsRes>> OnMailGetThingAction;
 
@@ -104,6 +109,9 @@ private:
 
     MailStore mailInfoDict;
     std::uint64_t storeChanges = 0;
+    /// The store's changes when the red point was last looked for, and what was found.
+    std::optional<std::uint64_t> redPointAt;
+    bool anyRedPoint = false;
 };
 
 }  // namespace wm

@@ -49,12 +49,7 @@ void MailUI::Release() {
 }
 
 bool MailUI::IsRedPoint() const {
-    for (const auto& [id, mail] : MailMgr::Instance().GetAllMail()) {
-        if (mail->IsRedPoint()) {
-            return true;
-        }
-    }
-    return false;
+    return MailMgr::Instance().AnyRedPoint();
 }
 
 void MailUI::OnInitUICtrl() {
@@ -130,15 +125,12 @@ void MailUI::PrepareRows() {
     mailItemGrid->GetUIGrid()->Reposition();
 }
 
-// Mails as the rows last listed them need no look-up of a thousand rows at every open: each row shows its own
-// mail as it stands now, a row beyond the view's reach as it wakes.
+// Mails as the rows last listed them need no look-up of a thousand rows at every open: each row that runs
+// shows its own mail as it stands now as the window comes up, and a dormant one as it wakes (`RowWake`), so
+// none is visited here.
 Ref<MailMsgInfo> MailUI::ListedNewest() {
     if (rowsListed != MailMgr::Instance().StoreChanges()) {
         RefreshRows();
-        return newestListed;
-    }
-    for (const auto& [id, row] : mailItemGrid->GetAllGridItem()) {
-        row->ShowHeldMail();
     }
     return newestListed;
 }
