@@ -2,6 +2,7 @@
 
 #include "battle/team/team_pet_container.h"
 #include "config/msg_cfg_tool.h"
+#include "engine/gui/texture_widget.h"
 #include "hotupdate/il_app.h"
 #include "items/rewards/tips/item_press_ui.h"
 #include "net/net_mgr.h"
@@ -237,6 +238,38 @@ TEST_F(PetWindowGallery, EachTabOrPageButtonShowsItsPageAndMarksItsTabAlone) {
 }
 
 /// The window against the sandbox, which answers the requests. The team is a Cindlamb and two Glimmels.
+// The opening selects its pet and then shows the middle, which builds the model again in the same frame.
+TEST_F(PetWindowGallery, TheModelIsThatOfThePetSelectedLastInAFrame) {
+    const auto shownModels = [] {
+        std::vector<int> shown;
+        for (const int species : {7, 13}) {
+            const std::string& name = PetConfigMgr::Instance().GetConfig(species)->ResourceName;
+            if (const Handle<Node> model = test::Target(name).Find(); model && model->ActiveInHierarchy()) {
+                shown.push_back(species);
+            }
+        }
+        return shown;
+    };
+    Open();
+    const struct {
+        std::vector<std::uint32_t> slots;
+        int species;
+    } kFrames[] = {{{2, 1}, 7}, {{1, 2}, 13}, {{1, 1}, 7}};
+    for (const auto& frame : kFrames) {
+        for (const std::uint32_t slot : frame.slots) {
+            PetNewUI::Instance().SelectPetInfo(ePCT_TeamContainer, slot);
+        }
+        Settle();
+        EXPECT_EQ(shownModels(), std::vector<int>{frame.species})
+            << "slots " << frame.slots.front() << ", ...";
+    }
+    Tap("BackContainer/BackButton");
+    Settle();
+    Open();
+    EXPECT_EQ(shownModels(), std::vector<int>{7});
+    EXPECT_TRUE(Get<TextureWidget>("PetMainContainer/PetTexture")->GetTexture());
+}
+
 class PetWindow : public PetWindowGallery {
 protected:
     PetWindow() {

@@ -53,7 +53,10 @@ List<Ref<AnimationClip>> Animator::Clips() const {
 }
 
 Ref<AnimationClip> Animator::FindClip(std::string_view name) const {
-    return Clips().Find([&](const Ref<AnimationClip>& clip) { return clip->name == name; });
+    // Binding looks up every clip: the lists are searched in place rather than copied together.
+    const auto named = [&](const Ref<AnimationClip>& clip) { return clip->name == name; };
+    Ref<AnimationClip> found = controller ? controller->clips.Find(named) : Ref<AnimationClip>();
+    return found ? found : modelClips.Find(named);
 }
 
 bool Animator::HasParameter(std::string_view name) const {

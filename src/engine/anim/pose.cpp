@@ -54,32 +54,53 @@ Pose::Channel Pose::ChannelFor(const AnimationTrack& track, Handle<Node> node) {
     return channel;
 }
 
+bool Pose::MovesAsBefore(std::size_t index, const AnimationTrack& track) const {
+    if (clips.size() < 2 || !clips[clips.size() - 2].clip || index >= lastChannels.size()) {
+        return false;
+    }
+    const AnimationTrack& before = clips[clips.size() - 2].clip->tracks[index];
+    return before.property == track.property && before.path == track.path && before.field == track.field;
+}
+
+int Pose::Bind(const AnimationTrack& track, Node& root) {
+    const auto [found, isNew] = nodesByPath.try_emplace(track.path);
+    if (isNew) {
+        found->second = root.Find(track.path);
+    }
+    const Handle<Node> node = found->second;
+    if (!node) {
+        return -1;
+    }
+    const Channel wanted = ChannelFor(track, node);
+    const auto known = std::ranges::find_if(channels, [&](const Channel& channel) {
+        return channel.node == node && channel.property == wanted.property && channel.field == wanted.field;
+    });
+    if (known == channels.end()) {
+        channels.push_back(wanted);
+        return static_cast<int>(channels.size()) - 1;
+    }
+    return static_cast<int>(known - channels.begin());
+}
+
 void Pose::AddClip(const Ref<AnimationClip>& clip, Node& root) {
     BoundClip& bound = clips.emplace_back(BoundClip{clip, {}});
     if (!clip) {
+        lastChannels.clear();
         return;
     }
-    for (const AnimationTrack& track : clip->tracks) {
-        const auto [found, isNew] = nodesByPath.try_emplace(track.path);
-        if (isNew) {
-            found->second = root.Find(track.path);
-        }
-        const Handle<Node> node = found->second;
-        if (!node) {
+    std::vector<int> trackChannels(clip->tracks.size());
+    for (std::size_t index = 0; index < clip->tracks.size(); ++index) {
+        const AnimationTrack& track = clip->tracks[index];
+        // A model's clips mostly list the same tracks in the same order, which need no search.
+        const int channel = MovesAsBefore(index, track) ? lastChannels[index] : Bind(track, root);
+        trackChannels[index] = channel;
+        if (channel < 0) {
             continue;
         }
-        const Channel wanted = ChannelFor(track, node);
-        const auto known = std::ranges::find_if(channels, [&](const Channel& channel) {
-            return channel.node == node && channel.property == wanted.property &&
-                   channel.field == wanted.field;
-        });
-        const std::size_t index = known - channels.begin();
-        if (known == channels.end()) {
-            channels.push_back(wanted);
-        }
         bound.tracks.resize(channels.size());
-        bound.tracks[index] = &track;
+        bound.tracks[channel] = &track;
     }
+    lastChannels = std::move(trackChannels);
 }
 
 float Pose::ClipLength(int clip) const {

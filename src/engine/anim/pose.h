@@ -51,11 +51,17 @@ private:
     };
 
     static Channel ChannelFor(const AnimationTrack& track, Handle<Node> node);
+    /// The channel of a track, found or added; -1 when the track has no target.
+    int Bind(const AnimationTrack& track, Node& root);
+    /// Whether the clip bound before has a track of the same target at this index.
+    bool MovesAsBefore(std::size_t index, const AnimationTrack& track) const;
 
     std::vector<Channel> channels;
     std::vector<BoundClip> clips;
     /// The nodes that the bound clips' tracks name: a model's clips move the same bones, found once.
     std::unordered_map<std::string_view, Handle<Node>> nodesByPath;
+    /// The channel of each track of the clip bound last, -1 where it has no target.
+    std::vector<int> lastChannels;
 };
 
 }  // namespace wm

@@ -130,8 +130,11 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
         if (!joint) {
             bounds.Include(MeshRenderer::WorldBounds());
         } else if (reaches[bone] >= 0) {
-            const float reach = reaches[bone] * LargestScale(joint->LocalToWorld());
-            bounds.Include(Bounds{joint->Position() - reach, joint->Position() + reach});
+            // Read once: the check that the matrix holds costs as much as the rest for each bone.
+            const Mat4& world = joint->LocalToWorld();
+            const Vec3 position(world[3]);
+            const float reach = reaches[bone] * LargestScale(world);
+            bounds.Include(Bounds{position - reach, position + reach});
         }
     }
     return bounds;

@@ -50,12 +50,20 @@ void Shader::Link() {
 }
 
 int Shader::Location(std::string_view uniform) {
-    for (const auto& [name, location] : locations) {
-        if (name == uniform) {
-            return location;
+    // A draw sets its uniforms in the order of the draw before, so the search starts after the last found.
+    const std::size_t count = locations.size();
+    for (std::size_t step = 0; step < count; ++step) {
+        std::size_t index = nextLocation + step;
+        if (index >= count) {
+            index -= count;
+        }
+        if (locations[index].first == uniform) {
+            nextLocation = index + 1;
+            return locations[index].second;
         }
     }
     const std::string name(uniform);
+    nextLocation = count + 1;
     return locations.emplace_back(name, glGetUniformLocation(program.Get(), name.c_str())).second;
 }
 

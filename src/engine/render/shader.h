@@ -39,6 +39,8 @@ private:
     std::string fragmentSource;
     GlName program{GlName::Kind::Program};
     std::vector<std::pair<std::string, int>> locations;
+    /// Where the next look-up starts in `locations`.
+    std::size_t nextLocation = 0;
 };
 
 }  // namespace wm

@@ -1,5 +1,7 @@
 #include "pets/info/pet_main_info_container.h"
 
+#include "engine/base/clock.h"
+
 #include "config/const_value_config.h"
 #include "config/forbidden_text_config.h"
 #include "config/msg_cfg_tool.h"
@@ -286,6 +288,8 @@ void PetMainInfoContainer::OnTimeEvent(eTimeEventType kind) {
 }
 
 void PetMainInfoContainer::PlayPetEffect(const Ref<Prefab>& effect) {
+    // A rebuild drops the effect, as it always did.
+    builtModel = {};
     if (const Ref<ModelBasePreview>& preview = previewWidget->GetModleBasePreview()) {
         preview->AddEffectAutoDestory(effect, nullptr);
     }
@@ -388,11 +392,19 @@ void PetMainInfoContainer::ShowCarryItemTip(int slotIndex) const {
 }
 
 void PetMainInfoContainer::refreshPet3dWidget() {
+    const BuiltModel wanted{msgPetInfo->petCfgId, msgPetInfo->sex, msgPetInfo->isShiny, Time::FrameCount()};
+    // The opening builds the last pet's model and its selection builds the new pet's in the same frame: a
+    // model built for the same look this frame has been neither drawn nor moved, and one built again would
+    // show the same.
+    if (previewWidget->GetModleBasePreview() && builtModel == wanted) {
+        return;
+    }
     previewWidget->Clear();
     auto info = MakeRef<CreateModelPreviewInfo>(eModelPreviewType::ePMT_Pet, msgPetInfo->petCfgId,
                                                 msgPetInfo->sex, msgPetInfo->isShiny);
     info->maxSize = kMaxModelTextureSize;
     previewWidget->Refresh(info);
+    builtModel = wanted;
 }
 
 void PetMainInfoContainer::ShowCharacteristicInfo() {

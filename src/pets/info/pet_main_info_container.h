@@ -117,6 +117,17 @@ private:
     Ref<MSG::MsgPetInfo> msgPetInfo;
     std::uint64_t lastPetObjId = 0;
     std::uint32_t lastPetCfgId = 0;
+
+    /// What the model shown was built for, and in which frame.
+    struct BuiltModel {
+        std::uint32_t species = 0;
+        std::uint32_t sex = 0;
+        bool isShiny = false;
+        std::int64_t frame = -1;
+
+        bool operator==(const BuiltModel&) const = default;
+    };
+    BuiltModel builtModel;
 };
 
 }  // namespace wm

@@ -49,14 +49,21 @@ float BlendShare(std::uint32_t value, eFightMathConstType weightType) {
     return static_cast<float>(value) / weight;
 }
 
-std::uint32_t GrowthParts(ePetValueType stat, const Ref<PetConfig>& species, const PetStatInputs& inputs) {
+/// The lists that a stat reads: a record's are read in place, not copied for each stat.
+struct StatLists {
+    const List<std::uint32_t>& degreeItemIds;
+    const List<Ref<MSG::MsgPetExtraValInfo>>& extraValues;
+    const List<Ref<MSG::MsgPetExtraAttrSystem>>& extraSystems;
+};
+
+std::uint32_t GrowthParts(ePetValueType stat, const Ref<PetConfig>& species, const PetStatInputs& inputs,
+                          const StatLists& lists) {
     const float blend = BlendShare(inputs.individualVal, eFMCT_IndividualValuesWeight) +
                         BlendShare(inputs.effortVal, eFMCT_EffortValuesWeight) +
                         static_cast<float>(species->GetPetValue(stat, inputs.petType));
     const auto research = PetTool::GetPetExtraAttrSystem(
-        inputs.petExtraAttrSystem,
-        static_cast<std::uint32_t>(ePetExtraAttrSystemType::ePEAST_ConsortiaSciTech));
-    return PetDegreeTool::GetPetDegreeValue(stat, blend, inputs.degree, inputs.degreeItemIdList) +
+        lists.extraSystems, static_cast<std::uint32_t>(ePetExtraAttrSystemType::ePEAST_ConsortiaSciTech));
+    return PetDegreeTool::GetPetDegreeValue(stat, blend, inputs.degree, lists.degreeItemIds) +
            PetStarTool::GetPetStarValue(stat, blend, inputs.star, inputs.subStar) +
            PetTrainTool::GetTrainValue(stat, species->TrainRank, blend, inputs.petTrainInfo) +
            PetIntimacyTool::GetIntimacyValue(stat, blend, inputs.intimacyLv, inputs.intimacyValue) +
@@ -72,6 +79,26 @@ std::uint32_t WithExtraValue(std::uint32_t value, const MSG::MsgPetExtraValInfo&
 std::uint32_t RunePart(ePetValueType stat, std::uint32_t speciesValue,
                        const List<Ref<MSG::MsgRuneDataInfo>>& runes) {
     return RuneTool::AddPetAttrValue(static_cast<eRuneTypeDef>(stat), speciesValue, runes);
+}
+
+std::uint32_t ValueWithoutRunes(ePetValueType stat, const PetStatInputs& inputs, const StatLists& lists) {
+    const Ref<PetConfig> species = SpeciesOf(inputs.petCfgId);
+    if (!species) {
+        return 0;
+    }
+    std::uint32_t value =
+        PetMath::getFightValueFuncValue(stat, species->GetPetValue(stat, inputs.petType), inputs.level,
+                                        inputs.individualVal, inputs.effortVal);
+    value += GrowthParts(stat, species, inputs, lists);
+    if (stat != ePetValueType::ePVT_Hp) {
+        const auto nature = PetStatTables::Current().natures.GetConfig(inputs.charactersticType);
+        if (!nature) {
+            return 0;
+        }
+        value = Truncate<std::uint32_t>(nature->FactorOf(stat) * static_cast<float>(value));
+    }
+    const int index = StatIndex(stat);
+    return lists.extraValues.HasIndex(index) ? WithExtraValue(value, *lists.extraValues[index]) : value;
 }
 
 bool HasStat(const MSG::MsgPetInfo& pet, int index) {
@@ -123,13 +150,10 @@ std::uint32_t PetMath::GetPetAttrValueNoRuneAdd(ePetValueType stat, const Ref<MS
     inputs.individualVal = pet->individualValue[index];
     inputs.effortVal = pet->effortValue[index];
     inputs.charactersticType = pet->charactersticType;
-    inputs.degreeItemIdList = pet->degreeItemId;
     inputs.petTrainInfo = pet->petTrainInfo[index];
     inputs.intimacyLv = pet->intimacyLv;
     inputs.intimacyValue = pet->intimacyAttrValue[index];
-    inputs.petExtraVal = pet->petExtraVal;
-    inputs.petExtraAttrSystem = pet->petExtraAttrSystem;
-    return GetPetAttrValueNoRuneAdd(stat, inputs);
+    return ValueWithoutRunes(stat, inputs, {pet->degreeItemId, pet->petExtraVal, pet->petExtraAttrSystem});
 }
 
 std::uint32_t PetMath::GetPetAttrRuneAddValue(ePetValueType stat, const Ref<MSG::MsgPetInfo>& pet) {
@@ -150,22 +174,8 @@ std::uint32_t PetMath::GetAttrValue(ePetValueType stat, const PetStatInputs& inp
 }
 
 std::uint32_t PetMath::GetPetAttrValueNoRuneAdd(ePetValueType stat, const PetStatInputs& inputs) {
-    const Ref<PetConfig> species = SpeciesOf(inputs.petCfgId);
-    if (!species) {
-        return 0;
-    }
-    std::uint32_t value = getFightValueFuncValue(stat, species->GetPetValue(stat, inputs.petType),
-                                                 inputs.level, inputs.individualVal, inputs.effortVal);
-    value += GrowthParts(stat, species, inputs);
-    if (stat != ePetValueType::ePVT_Hp) {
-        const auto nature = PetStatTables::Current().natures.GetConfig(inputs.charactersticType);
-        if (!nature) {
-            return 0;
-        }
-        value = Truncate<std::uint32_t>(nature->FactorOf(stat) * static_cast<float>(value));
-    }
-    const int index = StatIndex(stat);
-    return inputs.petExtraVal.HasIndex(index) ? WithExtraValue(value, *inputs.petExtraVal[index]) : value;
+    return ValueWithoutRunes(stat, inputs,
+                             {inputs.degreeItemIdList, inputs.petExtraVal, inputs.petExtraAttrSystem});
 }
 
 std::uint32_t PetMath::getFightValueFuncValue(ePetValueType stat, std::uint32_t speciesValue,

@@ -129,6 +129,43 @@ TEST_F(AnimatorTest, AnAnimationLetsGoOfItsNodesWhenItsClipIsOver) {
     EXPECT_EQ(body->LocalScale(), Vec3(5));
 }
 
+Ref<AnimationClip> MoveClip(std::string name, const std::vector<std::pair<std::string, float>>& moves) {
+    auto clip = MakeRef<AnimationClip>();
+    clip->name = std::move(name);
+    for (const auto& [path, x] : moves) {
+        AnimationTrack track;
+        track.path = path;
+        track.times = {0};
+        track.values = {Vec4(x, 0, 0, 0)};
+        clip->Add(std::move(track));
+    }
+    return clip;
+}
+
+// A model's clips mostly repeat one another's tracks; each must still move the bones it names.
+TEST(AnimatorBinding, EachModelClipMovesTheBonesItsTracksName) {
+    const Handle<Node> root = Node::Create("Model");
+    const Handle<Node> arm = Node::Create("Arm", root);
+    const Handle<Node> leg = Node::Create("Leg", root);
+    const Handle<Animator> animator = root->Add<Animator>();
+    animator->SetModelClips({MoveClip("Walk", {{"Arm", 1}, {"Leg", 2}}),
+                             MoveClip("Run", {{"Arm", 3}, {"Leg", 4}}),
+                             MoveClip("Wave", {{"Leg", 5}, {"Arm", 6}}), MoveClip("Kick", {{"Leg", 7}}),
+                             MoveClip("Hop", {{"Leg", 8}, {"Tail", 9}, {"Arm", 10}})});
+    const struct {
+        const char* clip;
+        float arm;
+        float leg;
+    } kPoses[] = {{"Run", 3, 4}, {"Wave", 6, 5}, {"Kick", 0, 7}, {"Hop", 10, 8}, {"Walk", 1, 2}};
+    for (const auto& pose : kPoses) {
+        ASSERT_TRUE(animator->Play(pose.clip)) << pose.clip;
+        animator->Advance(0.01F);
+        EXPECT_EQ(arm->LocalPosition().x, pose.arm) << pose.clip;
+        EXPECT_EQ(leg->LocalPosition().x, pose.leg) << pose.clip;
+    }
+    SceneLoop::Shutdown();
+}
+
 TEST(AnimatorController, AFaultNamesItsFileAndLine) {
     for (const std::string fault :
          {R"(<State name="A" next="B"/>)", R"(<State name="A"><To state="A" when="Unknown"/></State>)",
