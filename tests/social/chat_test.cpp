@@ -1,6 +1,8 @@
 #include "engine/base/clock.h"
 #include "engine/base/format.h"
 #include "engine/gui/controls/scroll_view.h"
+#include "engine/gui/label.h"
+#include "engine/gui/local_space.h"
 #include "login/login_mgr.h"
 #include "net/server_time_mgr.h"
 #include "protocol/activity/broadcast.pb.h"
@@ -238,6 +240,58 @@ TEST_F(Chat, OwnBubblesGrowWithTheirText) {
     EXPECT_EQ(ChatCommonItemWidget::BubbleHeight(71), 101);
     EXPECT_EQ(SystemRowName(1700000000), "8299999999");
     EXPECT_EQ(ChatRowName(1700000000), "1700000000");
+}
+
+// The table stacks each row at the height its bubble gives it; the header's labels stay within the row.
+TEST_F(Chat, EachRowStandsAsTallAsItsBubble) {
+    struct Case {
+        const char* name;
+        const char* text;
+        bool own;
+        int lines;
+    };
+    const Case cases[] = {
+        {"Ivy", "hi", false, 1},
+        {"Ivy", "Has anyone seen the blue-tailed darter by the ferry this morning?", false, 2},
+        {"Oak",
+         "The river is wide and the reeds are tall, so I never know where to start looking for one of "
+         "them, and by the time I have found the right bank the sun is already going down.",
+         false, 5},
+        {"Ivy", "\U0001F600\U0001F43E\U0001F33F", false, 1},
+        {"Me", "Yes! Two of them by the reeds, and one more by the mill.", true, 2},
+        {"Ivy of the Long Meadow Road by the Old Mill", "ok", false, 1},
+    };
+    List<Ref<MSG::MsgTalkContent>> talks;
+    for (int index = 0; index < std::ssize(cases); ++index) {
+        const Case& one = cases[index];
+        talks.push_back(Talk(eCCT_CrossServer, Format("w{0}", index), 1700000000 + index,
+                             Player(one.own ? Self() : 60 + index, one.name), one.text));
+    }
+    Sync(talks);
+    Show<ChatUI>();
+    RunFor(1);
+    const Handle<Node> table = Find("ChatUI/WorldContainer/ScrollView/Table");
+    float top = 0;
+    for (int index = 0; index < std::ssize(cases); ++index) {
+        SCOPED_TRACE(cases[index].text);
+        const Handle<Node> row = table->Find(Format("{0}", 1700000000 + index));
+        ASSERT_TRUE(row);
+        const int lines = row->Get<Label>("ContentContainer/ChatLabel")->LineCount();
+        EXPECT_EQ(lines, cases[index].lines);
+        const float height = row->Get<Widget>()->Size().y;
+        EXPECT_EQ(height, lines <= 2 ? 166 : 96 + 35 * lines);
+        for (const char* header : {"ContentContainer/LvLabel", "ContentContainer/TimeLabel"}) {
+            const Handle<Label> label = row->Get<Label>(header);
+            EXPECT_EQ(label->LineCount(), 1) << header;
+            const Rect rect = TransformRect(LocalMatrix(*label->GetNode()), label->LocalRect());
+            EXPECT_TRUE(row->Get<Widget>()->LocalRect().Contains(rect.min)) << header;
+            EXPECT_TRUE(row->Get<Widget>()->LocalRect().Contains(rect.max)) << header;
+        }
+        if (index > 0) {
+            EXPECT_EQ(row->LocalPosition().y, top);
+        }
+        top = row->LocalPosition().y - height;
+    }
 }
 
 TEST_F(Chat, MiniChatTakesTheNewestOfEverySource) {

@@ -125,10 +125,15 @@ Vec2 Label::Room() const {
     }
 }
 
-const TextLayout& Label::Layout() const {
-    const std::string& source = Text();
+Vec2 Label::TextRoom() const {
     Vec2 room = Room();
     room.x = room.x < 0 && maxWidth > 0 ? maxWidth : room.x;
+    return room;
+}
+
+const TextLayout& Label::Layout() const {
+    const std::string& source = Text();
+    const Vec2 room = TextRoom();
     if (room == laidOutRoom && (laidOut || (!styleChanged && source == laidOutText))) {
         laidOut = true;
         return *layout;
@@ -144,9 +149,9 @@ const TextLayout& Label::Layout() const {
     styleChanged = false;
     laidOutRoom = room;
     laidOutText = source;
-    // In a room of its own the rectangle stays; a long list's rows are then not measured again as they come
-    // into view and lay their texts out.
-    if (KeepsItsRect()) {
+    // In a room of its own the rectangle stays, and held to one line it stays within what `MostSize` told
+    // before: a long list's rows are then not measured again as they come into view and lay their texts out.
+    if (KeepsItsRect() || MostSize()) {
         MarkRefill();
     } else {
         MarkChanged();
@@ -168,6 +173,16 @@ bool Label::KeepsItsRect() const {
 Vec2 Label::Size() const {
     const Vec2 room = Room();
     return {room.x < 0 ? PrintedSize().x : room.x, room.y < 0 ? PrintedSize().y : room.y};
+}
+
+std::optional<Vec2> Label::MostSize() const {
+    const Vec2 room = TextRoom();
+    if (maxLines != 1 || room.x < 0) {
+        return std::nullopt;
+    }
+    const std::optional<Vec2> line =
+        TextLayout::MostOneLineSize(room.x, std::clamp(fontSize, 1, kLargestFontSize));
+    return line ? std::optional(Vec2(line->x, room.y < 0 ? line->y : room.y)) : std::nullopt;
 }
 
 Vec2 Label::PrintedSize() const {

@@ -52,6 +52,10 @@ public:
 
     Vec2 Size() const override;
 
+    /// At least `Size` at any text, told without laying one out: for a label held to one line in a room
+    /// across. None where only the text can tell.
+    std::optional<Vec2> MostSize() const;
+
     /// The size of the text as it is laid out.
     Vec2 PrintedSize() const;
     int LineCount() const;
@@ -111,6 +115,9 @@ private:
 
     /// The room for the text; automatic where the label follows it.
     Vec2 Room() const;
+
+    /// `Room`, held to `maxWidth` across where the label follows its text.
+    Vec2 TextRoom() const;
 
     /// The quads that `Fill` adds for the text as it is laid out.
     std::size_t QuadCount() const;

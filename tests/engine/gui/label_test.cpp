@@ -99,6 +99,43 @@ TEST_F(Labels, TooMuchTextShrinksWrapsOrIsCutOff) {
     }
 }
 
+// What a list measures a row by where the text has not been laid out: never less than the text then takes.
+TEST_F(Labels, ALabelHeldToOneLineTellsTheMostItTakesWithoutItsText) {
+    const char* const texts[] = {"",
+                                 "Lv.12",
+                                 "12:30:05",
+                                 kSentence,
+                                 "\U0001F600\U0001F43E",
+                                 "你好世界再见你好世界再见",
+                                 "W                    ",
+                                 "WWWWWWWWWWWWWWWWWWWW",
+                                 "a\nb\nc"};
+    const char* const held[] = {
+        R"(overflow="ResizeFreely" maxWidth="200" maxLines="1")",
+        R"(overflow="ResizeFreely" maxWidth="128" maxLines="1" fontSize="32" spacing="3 9")",
+        R"(overflow="ResizeHeight" width="300" maxLines="1")",
+        R"(size="300 60" overflow="Clamp" maxLines="1")",
+        R"(width="250" maxLines="1")",
+    };
+    for (const char* attributes : held) {
+        const Handle<Label> label = Make(attributes);
+        const std::optional<Vec2> most = label->MostSize();
+        ASSERT_TRUE(most) << attributes;
+        for (const char* text : texts) {
+            SCOPED_TRACE(Format("{0} {1}", attributes, text));
+            label->SetText(text);
+            EXPECT_LE(label->Size().x, most->x);
+            EXPECT_LE(label->Size().y, most->y);
+        }
+    }
+    const char* const told[] = {R"(overflow="ResizeFreely")", R"(overflow="ResizeFreely" maxWidth="200")",
+                                R"(overflow="ResizeFreely" maxWidth="100" maxLines="1")",
+                                R"(overflow="ResizeHeight" width="300" maxLines="2")"};
+    for (const char* attributes : told) {
+        EXPECT_FALSE(Make(attributes)->MostSize()) << attributes;
+    }
+}
+
 TEST_F(Labels, CaretsAndLinksAreFoundWhereTheyAreDrawn) {
     const Handle<Label> label = Make(R"(at="100 50" width="300" pivot="TopRight")",
                                      "The quick brown fox [url=pet:7]jumps[/url] over");

@@ -1,5 +1,8 @@
 #include "engine/gui/controls/content_measure.h"
 
+#include <algorithm>
+
+#include "engine/gui/label.h"
 #include "engine/gui/local_space.h"
 #include "engine/gui/panel.h"
 #include "engine/gui/widget.h"
@@ -70,7 +73,37 @@ void AddAll(std::optional<Rect>& bounds, const Node& node, const Mat4& toTarget)
     }
 }
 
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return outer.Contains(inner.min) && outer.Contains(inner.max);
+}
+
+// Its rectangle at any text, where a label can tell it without laying one out.
+bool LiesWithin(const Widget& widget, const Mat4& toArea, const Rect& area) {
+    const auto* label = dynamic_cast<const Label*>(&widget);
+    const std::optional<Vec2> most = label ? label->MostSize() : std::nullopt;
+    if (!most) {
+        return false;
+    }
+    const Vec2 low = -PivotOffset(label->GetPivot()) * *most;
+    return Encloses(area, TransformRect(toArea, {low, low + *most}));
+}
+
 }  // namespace
+
+std::optional<Rect> ContentMeasure::RowBounds(const Node& row) {
+    Row measured;
+    Walk(measured, row, Mat4(1));
+    // A row that clips or turns is measured as it is drawn.
+    if (measured.walked) {
+        return WidgetBounds(row, row);
+    }
+    LeaveOutLabelsWithin(measured);
+    std::optional<Rect> bounds = measured.kept;
+    for (const Loose& loose : measured.loose) {
+        AddWidget(bounds, *loose.widget, loose.toRow);
+    }
+    return bounds;
+}
 
 std::optional<Rect> ContentMeasure::Measure(const Node& content) {
     std::optional<Rect> bounds;
@@ -150,6 +183,7 @@ void ContentMeasure::MeasureRow(Row& row, const Node& node) {
     row.loose.clear();
     row.walked = false;
     Walk(row, node, Mat4(1));
+    LeaveOutLabelsWithin(row);
     // A size asked on the way may have laid a text out, which counts as a change.
     row.stamp = node.ChangeStamp();
     row.measured = true;
@@ -173,6 +207,14 @@ void ContentMeasure::Walk(Row& row, const Node& node, const Mat4& toRow) {
         if (child.ActiveSelf()) {
             Walk(row, child, toRow * LocalMatrix(child));
         }
+    }
+}
+
+// They cannot widen the row: their texts are left to be laid out when they are drawn.
+void ContentMeasure::LeaveOutLabelsWithin(Row& row) {
+    if (row.kept) {
+        std::erase_if(row.loose,
+                      [&](const Loose& loose) { return LiesWithin(*loose.widget, loose.toRow, *row.kept); });
     }
 }
 

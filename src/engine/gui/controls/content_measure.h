@@ -19,6 +19,10 @@ class ContentMeasure {
 public:
     std::optional<Rect> Measure(const Node& content);
 
+    /// `WidgetBounds(row, row)`, without laying out the texts of the labels that lie within the rectangles
+    /// that stay, whatever they say: a long list's rows are then measured without the texts nobody sees yet.
+    static std::optional<Rect> RowBounds(const Node& row);
+
     /// The content's rows that are switched on, each with its bounds in the content's space as the last
     /// measure found them and placed where the row stands now; none for a row that it has not measured as
     /// it stands, or that it walks whole.
@@ -45,6 +49,7 @@ private:
 
     static void MeasureRow(Row& row, const Node& node);
     static void Walk(Row& row, const Node& node, const Mat4& toRow);
+    static void LeaveOutLabelsWithin(Row& row);
 
     std::vector<Row> rows;
 };

@@ -1,5 +1,6 @@
 #include "engine/gui/layout/grid.h"
 
+#include "engine/gui/controls/content_measure.h"
 #include "engine/gui/layout/placement.h"
 #include "engine/scene/fields.h"
 
@@ -80,7 +81,7 @@ void Table::Remeasure(const Node& child) {
 }
 
 Rect Table::Measure(const Node& child) {
-    return AtRestScale(child, WidgetBounds(child, child).value_or(Rect{}));
+    return AtRestScale(child, ContentMeasure::RowBounds(child).value_or(Rect{}));
 }
 
 void Table::Arrange() {

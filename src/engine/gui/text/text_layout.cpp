@@ -15,6 +15,8 @@ namespace {
 
 constexpr float kLineHeight = 1.25F;
 constexpr float kRoundingSlack = 0.01F;
+// In font sizes: no cluster of a face, the ellipsis's included, is wider.
+constexpr float kWidestCluster = 4;
 constexpr char32_t kEllipsis = U'…';
 constexpr std::u32string_view kNeverFirst = U"，。、！？：；）》」』】…,.!?:;)%";
 constexpr std::u32string_view kNeverLast = U"（《「『【(";
@@ -264,6 +266,14 @@ void TextLayout::Arrange(const Ref<Font>& textFont, const TextLimits& limits) {
 
     const float widest = std::ranges::max(lines, {}, &Line::width).width;
     size = glm::ceil(Vec2(widest, lineHeight + linePitch * static_cast<float>(lines.size() - 1)));
+}
+
+std::optional<Vec2> TextLayout::MostOneLineSize(float roomWidth, int fontSize) {
+    const auto largest = static_cast<float>(fontSize);
+    if (roomWidth < largest * kWidestCluster) {
+        return std::nullopt;
+    }
+    return glm::ceil(Vec2(roomWidth + kRoundingSlack, largest * kLineHeight));
 }
 
 }  // namespace wm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/base/ref.h"
@@ -46,6 +47,11 @@ struct TextLayout {
 
     /// Lays out `styled` afresh. With no font there are no places, but there is always a line.
     void Arrange(const Ref<Font>& textFont, const TextLimits& limits);
+
+    /// The most that any text held to one line takes in a room that wide at that size, told without laying
+    /// it out: the line fits the room or ends in an ellipsis within it. None for a room narrower than the
+    /// widest cluster, which a line keeps whole.
+    static std::optional<Vec2> MostOneLineSize(float roomWidth, int fontSize);
 
     StyledText styled;
 

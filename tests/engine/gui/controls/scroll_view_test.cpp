@@ -108,6 +108,8 @@ TEST_F(ScrollViewTest, TheContentMeasuresAsAWalkOverItAfterEveryChange) {
     Load(R"(<ScrollView name="View" size="300 400"><Node name="Cells" at="0 150">
         <Node name="Row" at="0 0"><ColorRect name="Plate" size="300 100"/>
             <Label name="Free" text="a" overflow="ResizeFreely" pivot="Left" at="0 0"/>
+            <Label name="Held" text="Lv.12" overflow="ResizeFreely" maxWidth="200" maxLines="1" pivot="Left"
+                   at="-140 20"/>
             <Node name="Deep"><ColorRect name="Mark" at="100 0" size="20 20"/></Node></Node>
         </Node><ColorRect name="Beside" at="0 -300" size="10 10"/></ScrollView>)",
          30);
@@ -115,10 +117,23 @@ TEST_F(ScrollViewTest, TheContentMeasuresAsAWalkOverItAfterEveryChange) {
         cells->Child(index)->SetLocalPosition({0, -100.0F * static_cast<float>(index), 0});
     }
     const auto row = [this](int index) { return cells->Child(index); };
+    const auto held = [&](int index) { return row(index)->Get<Label>("Held"); };
+    constexpr char kLong[] = "a text long enough to reach beyond the plate";
     const std::vector<std::pair<const char*, std::function<void()>>> changes{
         {"nothing", [] {}},
         {"a text grows untold",
          [&] { row(3)->Get<Label>("Free")->SetText("a text long enough to reach beyond the plate"); }},
+        {"a text held within the plate grows", [&] { held(4)->SetText(kLong); }},
+        {"a held text moves beyond the plate",
+         [&] {
+             held(9)->SetText(kLong);
+             held(9)->GetNode()->SetLocalPosition({1000, 20, 0});
+         }},
+        {"a held text may take more lines",
+         [&] {
+             held(0)->SetText(kLong);
+             held(0)->SetMaxLines(0);
+         }},
         {"a widget grows", [&] { row(29)->Get<Widget>("Plate")->SetHeight(900); }},
         {"a row moves", [&] { row(0)->SetLocalPosition({0, 400, 0}); }},
         {"a node deep in a row moves", [&] { row(5)->Find("Deep")->SetLocalPosition({500, 0, 0}); }},

@@ -101,6 +101,20 @@ TEST_F(LayoutComponentsTest, ATableMeasuresItsRowsAfterTheyAreLaidOut) {
     EXPECT_EQ(EdgesOf("Last"), Vec4(0, -150, 60, -130));
 }
 
+// A label held to one line is left unmeasured only where no text of it could reach beyond its row.
+TEST_F(LayoutComponentsTest, ATableCountsAHeldLabelWhereItCouldReachBeyondItsRow) {
+    const Handle<Node> table = Build(R"(<Table gap="0 10" scale="0">
+        <Widget name="Within" size="300 100" pivot="TopLeft">
+          <Label text="Lv.12" overflow="ResizeFreely" maxWidth="200" maxLines="1" pivot="Left" at="10 -30"/></Widget>
+        <Widget name="Across" size="300 100" pivot="TopLeft">
+          <Label text="12:30:05" overflow="ResizeFreely" maxWidth="200" maxLines="1" pivot="Left" at="10 -100"/>
+        </Widget>
+        <Widget name="Last" size="60 20" pivot="TopLeft"/></Table>)");
+    table->SetLocalScale(Vec3(1));
+    EXPECT_EQ(EdgesOf("Across"), Vec4(0, -210, 300, -110));
+    EXPECT_EQ(EdgesOf("Last"), Vec4(0, -260, 60, -240)) << "the second row's label reaches 20 below it";
+}
+
 TEST_F(LayoutComponentsTest, ARowFollowsItsChildrenUnasked) {
     Build(
         R"(<Row gap="10"><Widget name="Coin" size="40 40"/><Label name="Cost"/><Widget name="Tag" size="50 20"/></Row>)");
