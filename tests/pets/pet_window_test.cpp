@@ -237,8 +237,8 @@ TEST_F(PetWindowGallery, EachTabOrPageButtonShowsItsPageAndMarksItsTabAlone) {
     }
 }
 
-/// The window against the sandbox, which answers the requests. The team is a Cindlamb and two Glimmels.
-// The opening selects its pet and then shows the middle, which builds the model again in the same frame.
+// The opening selects its pet and then shows the middle, which builds the model again in the same frame. An
+// egg clears the model, so the pet selected after it is built again, also the one shown before the egg.
 TEST_F(PetWindowGallery, TheModelIsThatOfThePetSelectedLastInAFrame) {
     const auto shownModels = [] {
         std::vector<int> shown;
@@ -253,15 +253,14 @@ TEST_F(PetWindowGallery, TheModelIsThatOfThePetSelectedLastInAFrame) {
     Open();
     const struct {
         std::vector<std::uint32_t> slots;
-        int species;
-    } kFrames[] = {{{2, 1}, 7}, {{1, 2}, 13}, {{1, 1}, 7}};
+        std::vector<int> species;
+    } kFrames[] = {{{2, 1}, {7}}, {{1, 2}, {13}}, {{1, 1}, {7}}, {{3}, {}}, {{1}, {7}}};
     for (const auto& frame : kFrames) {
         for (const std::uint32_t slot : frame.slots) {
             PetNewUI::Instance().SelectPetInfo(ePCT_TeamContainer, slot);
         }
         Settle();
-        EXPECT_EQ(shownModels(), std::vector<int>{frame.species})
-            << "slots " << frame.slots.front() << ", ...";
+        EXPECT_EQ(shownModels(), frame.species) << "slots " << frame.slots.front() << ", ...";
     }
     Tap("BackContainer/BackButton");
     Settle();
@@ -270,6 +269,7 @@ TEST_F(PetWindowGallery, TheModelIsThatOfThePetSelectedLastInAFrame) {
     EXPECT_TRUE(Get<TextureWidget>("PetMainContainer/PetTexture")->GetTexture());
 }
 
+/// The window against the sandbox, which answers the requests. The team is a Cindlamb and two Glimmels.
 class PetWindow : public PetWindowGallery {
 protected:
     PetWindow() {

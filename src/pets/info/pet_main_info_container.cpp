@@ -194,6 +194,8 @@ void PetMainInfoContainer::Refresh(ePetContainerType container, std::uint32_t sl
     msgPetInfo = pet;
     if (pet->isEgg) {
         previewWidget->Clear();
+        // The model built last is gone: the pet selected next is built again, also the one shown before.
+        lastPetObjId = 0;
         if (petEggTimeContainer) {
             petEggTimeContainer->SetActive(true);
             petEggTimeLabel->SetText(PetTool::GetHatchTimeString(pet));
