@@ -3,6 +3,9 @@
 #include <zstd.h>
 #include <zstd_errors.h>
 
+#include <array>
+#include <bit>
+#include <cstring>
 #include <optional>
 
 #include "engine/base/format.h"
@@ -50,6 +53,27 @@ std::string Compressed(const std::vector<std::uint8_t>& pixels) {
     }
     compressed.resize(size);
     return compressed;
+}
+
+// Whether every alpha is full, read a word of two pixels at a time: premultiplying leaves such a picture as
+// it is (a full-screen backdrop), and this look costs a fraction of it.
+bool IsOpaque(const std::vector<std::uint8_t>& pixels) {
+    constexpr auto kAlphas = std::bit_cast<std::uint64_t>(
+        std::array<std::uint8_t, sizeof(std::uint64_t)>{0, 0, 0, 0xFF, 0, 0, 0, 0xFF});
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= pixels.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, pixels.data() + at, sizeof(word));
+        if ((word & kAlphas) != kAlphas) {
+            return false;
+        }
+    }
+    for (at += Image::kChannels - 1; at < pixels.size(); at += Image::kChannels) {
+        if (pixels[at] != 0xFF) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -105,7 +129,8 @@ Image Decode(std::string_view bytes, Image::Layout layout) {
     if (ZSTD_isError(size) || size != image->pixels.size()) {
         throw Error("The image is damaged");
     }
-    image->Arrange(layout);
+    image->Arrange({.bottomRowFirst = layout.bottomRowFirst,
+                    .premultiplied = layout.premultiplied && !IsOpaque(image->pixels)});
     return *std::move(image);
 }
 

@@ -53,6 +53,30 @@ TEST(ImageDecode, PixelsComeOutOfTheDecoderInTheLayoutAskedFor) {
     }
 }
 
+// An opaque picture is left as it is when premultiplied, whatever its size: one alpha short of full anywhere,
+// in a whole word of two pixels or in the odd pixel after the last one, and the colours are premultiplied.
+TEST(ImageDecode, APackedPictureIsPremultipliedUnlessEveryPixelIsOpaque) {
+    for (const int width : {kWidth, kWidth + 1}) {
+        Image opaque = Image::Filled(width, kHeight, {});
+        for (std::size_t index = 0; index < opaque.pixels.size(); ++index) {
+            opaque.pixels[index] = index % Image::kChannels == 3 ? 255 : static_cast<std::uint8_t>(index * 7);
+        }
+        const std::size_t pixels = opaque.pixels.size() / Image::kChannels;
+        for (const std::size_t translucent : {std::size_t{0}, pixels / 2, pixels - 1}) {
+            Image picture = opaque;
+            picture.pixels[(translucent * Image::kChannels) + 3] = 254;
+            for (const Image& source : {opaque, picture}) {
+                Image expected = source;
+                expected.FlipVertically();
+                expected.Premultiply();
+                const Image decoded = Image::Decode(PackedImage::Encode(source),
+                                                    {.bottomRowFirst = true, .premultiplied = true});
+                EXPECT_EQ(decoded.pixels, expected.pixels) << width << " wide, pixel " << translucent;
+            }
+        }
+    }
+}
+
 // Without alpha every pixel keeps its colour and comes back opaque.
 TEST(ImageDecode, AnRgbPictureKeepsTheColoursAndDropsTheAlpha) {
     const Image decoded = Image::Decode(Varied().EncodePngRgb());
