@@ -130,7 +130,11 @@ TEST_F(GuiDrawing, NestedPanelsClipAndFade) {
 
     Get<Panel>("Inner")->SetClipOffset({-100, 0});
     Get<Panel>("Outer")->SetAlpha(0.5F);
-    ExpectColors({{{-5, 0}, "808080"}});
+    ExpectColors({{{-5, 0}, "808080"}, {{100, 60}, "404040"}});
+
+    // Its edge made hard where the clip stands.
+    Get<Panel>("Inner")->SetSoftness(Vec2(0));
+    ExpectColors({{{100, 60}, "808080"}});
 }
 
 TEST_F(GuiDrawing, AShadeIsAsStrongAsAPlainRectangleOfItsColour) {
