@@ -251,14 +251,12 @@ void PictureWidget::Kept::Walk(const Node& node, const Kept* old, std::uint32_t 
         }
         return kNoBranch;
     };
-    for (int index = 0; index < node.ChildCount(); ++index) {
-        const Node& child = node.ChildAt(index);
-        if (child.ActiveNotDormant()) {
-            const auto below = static_cast<std::uint32_t>(branches.size());
-            Walk(child, old, find(child));
-            branches[at].nodes += branches[below].nodes;
-        }
-    }
+    // A long list's dormant rows are passed by without a look at each.
+    node.ForEachAwakeChild([&](const Node& child) {
+        const auto below = static_cast<std::uint32_t>(branches.size());
+        Walk(child, old, find(child));
+        branches[at].nodes += branches[below].nodes;
+    });
     Branch& branch = branches[at];
     if (branch.nodes <= kWalkedWhole && branches.size() > at + 1) {
         const auto first = textures.begin() + branch.firstTexture;

@@ -322,6 +322,13 @@ void Node::UpdateActiveFlags(std::vector<Component*>& affected) {
             }
         }
     }
+    // A dormant row stays off whatever its parent does, so a long list's switch looks only at its awake rows.
+    if (awake) {
+        for (const Node* child : AwakeChildren()) {
+            children[static_cast<std::size_t>(child->indexInParent)]->UpdateActiveFlags(affected);
+        }
+        return;
+    }
     for (const auto& child : children) {
         child->UpdateActiveFlags(affected);
     }

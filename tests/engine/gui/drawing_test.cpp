@@ -130,7 +130,11 @@ TEST_F(GuiDrawing, NestedPanelsClipAndFade) {
 
     Get<Panel>("Inner")->SetClipOffset({-100, 0});
     Get<Panel>("Outer")->SetAlpha(0.5F);
-    ExpectColors({{{-5, 0}, "808080"}});
+    ExpectColors({{{-5, 0}, "808080"}, {{100, 60}, "404040"}});
+
+    // Its edge made hard where the clip stands.
+    Get<Panel>("Inner")->SetSoftness(Vec2(0));
+    ExpectColors({{{100, 60}, "808080"}});
 }
 
 TEST_F(GuiDrawing, AShadeIsAsStrongAsAPlainRectangleOfItsColour) {
@@ -875,11 +879,16 @@ TEST_F(GuiDrawing, ALongListOpenedAgainShowsEachChangeMadeWhileItWasClosed) {
     }
 }
 
-// A scroll view's rows that it cannot reach sleep, each keeping its switch and its place; scrolled by steps
-// and by jumps, each picture is that of the same list built where it stands, and the content's bounds stay.
+// A scroll view's rows that it cannot reach sleep, each keeping its switch and its place; scrolled by steps,
+// by jumps and by a glide, each picture is that of the same list built where it stands, and the content's
+// bounds stay.
 TEST_F(GuiDrawing, ARowThatAScrollBringsIntoReachShowsAsInTheListBuiltWhereItStands) {
     constexpr float kViewHeight = 200;
     constexpr float kRowPitch = 40;
+    constexpr float kWakesWithin = kViewHeight / 4;
+    constexpr float kRestsBeyond = kViewHeight;
+    constexpr float kGlideStrength = 6;
+    constexpr std::size_t kMostGlideFrames = 120;
     const auto build = [this](float scrolled) {
         const Handle<Node> window = Build(Format(R"(<Panel name="Window">
             <ScrollView name="View" size="400 200">
@@ -890,31 +899,52 @@ TEST_F(GuiDrawing, ARowThatAScrollBringsIntoReachShowsAsInTheListBuiltWhereItSta
         Get<ScrollView>("View")->MoveRelative({0, scrolled});
         return window;
     };
-    const std::vector<float> positions{0, 40, 80, 120, 360, 3000, 3040, 7800, 7760, 2000, 0};
+    // Off the rows' pitch too, so that rows stand across the clip's edges.
+    std::vector<float> positions{0, 40, 80, 120, 360, 3000, 3020, 3040, 7800, 7760, 2000, 0, 10};
     const Handle<Node> list = build(0);
     const Handle<ScrollView> view = Get<ScrollView>("View");
     const Rect bounds = view->ContentBounds();
+    const float home = Find("View")->LocalPosition().y;
     std::vector<Image> scrolled;
+    const auto look = [&] {
+        scrolled.push_back(Capture());
+        const List<Handle<Node>> rows = Find("Grid")->Children();
+        EXPECT_GT(std::ranges::count_if(rows, [](const Handle<Node>& row) { return row->IsDormant(); }), 180);
+        EXPECT_TRUE(std::ranges::all_of(rows, [](const Handle<Node>& row) { return row->ActiveSelf(); }));
+        EXPECT_EQ(view->ContentBounds(), bounds);
+        // Near the clip a row is awake, and beyond a view it sleeps, however the view got there.
+        const float top = Find("View")->Position().y + view->GetPanel()->LocalRect().max.y;
+        for (const Handle<Node>& row : rows) {
+            const float below = top - row->Position().y;
+            if (below > -kWakesWithin && below < kViewHeight + kWakesWithin) {
+                EXPECT_FALSE(row->IsDormant()) << row->Name();
+            } else if (below < -kRestsBeyond - kRowPitch || below > kViewHeight + kRestsBeyond + kRowPitch) {
+                EXPECT_TRUE(row->IsDormant()) << row->Name();
+            }
+        }
+    };
+    // A list just built runs only the rows within reach, not those within the margin a moving view keeps.
+    Step();
+    const auto awake = [&] {
+        return std::ranges::count_if(Find("Grid")->Children(),
+                                     [](const Handle<Node>& row) { return !row->IsDormant(); });
+    };
+    EXPECT_LE(awake(), static_cast<int>((kViewHeight + kWakesWithin) / kRowPitch) + 2);
     float standsAt = 0;
     for (const float position : positions) {
         SCOPED_TRACE(position);
         view->MoveRelative({0, position - std::exchange(standsAt, position)});
-        scrolled.push_back(Capture());
-        const List<Handle<Node>> rows = Find("Grid")->Children();
-        EXPECT_GT(std::ranges::count_if(rows, [](const Handle<Node>& row) { return row->IsDormant(); }), 150);
-        EXPECT_TRUE(std::ranges::all_of(rows, [](const Handle<Node>& row) { return row->ActiveSelf(); }));
-        EXPECT_EQ(view->ContentBounds(), bounds);
-        // Within one view of the clip a row is awake, and beyond two it sleeps, however the view got there.
-        const float top = Find("View")->Position().y + view->GetPanel()->LocalRect().max.y;
-        for (const Handle<Node>& row : rows) {
-            const float below = top - row->Position().y;
-            if (below > -kViewHeight && below < 2 * kViewHeight) {
-                EXPECT_FALSE(row->IsDormant()) << row->Name();
-            } else if (below < -2 * kViewHeight - kRowPitch || below > 3 * kViewHeight + kRowPitch) {
-                EXPECT_TRUE(row->IsDormant()) << row->Name();
-            }
-        }
+        look();
     }
+    // A glide brings rows in by fractions of a pixel, frame after frame.
+    view->SpringToAmount({0, 0.5F}, kGlideStrength);
+    while (view->IsMoving() && positions.size() < kMostGlideFrames) {
+        Step();
+        positions.push_back(Find("View")->LocalPosition().y - home);
+        SCOPED_TRACE(positions.back());
+        look();
+    }
+    EXPECT_GT(positions.back(), 3000);
     list->DestroyNow();
     for (std::size_t at = 0; at < positions.size(); ++at) {
         SCOPED_TRACE(positions[at]);

@@ -180,8 +180,9 @@ TEST_F(NodeTest, ADormantNodeKeepsItsSwitchAndIsPassedByTheSwitchesAboveIt) {
 // changed among them: rows falling dormant or waking by the few and by the hundred, moved, gone and come.
 TEST_F(NodeTest, TheAwakeChildrenAreThoseThatALookAtEachFinds) {
     const auto list = Node::Create("List");
+    const auto add = [&](const std::string& name) { Node::Create("Cell", Node::Create(name, list)); };
     for (int row = 0; row < 200; ++row) {
-        Node::Create(Format("Row{0}", row), list);
+        add(Format("Row{0}", row));
     }
     const auto other = Node::Create("Other");
     const auto row = [&](int index) { return list->Child(index); };
@@ -199,7 +200,7 @@ TEST_F(NodeTest, TheAwakeChildrenAreThoseThatALookAtEachFinds) {
         {"rows change places", [&] { row(199)->SetSiblingIndex(95), row(100)->SetSiblingIndex(0); }},
         {"a dormant row moves away", [&] { row(20)->SetParent(other); }},
         {"an awake row is destroyed", [&] { row(97)->DestroyNow(); }},
-        {"a row comes", [&] { Node::Create("New", list); }},
+        {"a row comes", [&] { add("New"); }},
         {"all wake", [&] { sleep(0, list->ChildCount(), false); }},
         {"all fall dormant", [&] { sleep(0, list->ChildCount(), true); }},
     };
@@ -215,6 +216,13 @@ TEST_F(NodeTest, TheAwakeChildrenAreThoseThatALookAtEachFinds) {
             }
         }
         EXPECT_EQ(walked, looked);
+        // Switched off and on, as its window is, the list reaches each awake row and what lies below it.
+        list->SetActive(false);
+        list->SetActive(true);
+        for (const Handle<Node>& child : list->Children()) {
+            EXPECT_EQ(child->ActiveInHierarchy(), child->ActiveNotDormant()) << child->Name();
+            EXPECT_EQ(child->Child(0)->ActiveInHierarchy(), child->ActiveNotDormant()) << child->Name();
+        }
     }
     list->DestroyNow();
     other->DestroyNow();

@@ -13,6 +13,17 @@ namespace {
 
 constexpr int kNoAxis = -1;
 
+// A row wakes within a quarter of a view of the clip, which covers what its widgets fill beyond their
+// rectangles, and while only the clip moves falls dormant only a view beyond it, so that a view moving to and
+// fro does not switch the same rows at every frame. Rows are decided before each picture, so a row that a
+// glide, a spring or a drag brings in is awake in the picture that first shows it.
+constexpr float kWakesWithinViews = 0.25F;
+constexpr float kRestsBeyondViews = 1;
+
+Rect Grown(const Rect& clip, Vec2 view, float views) {
+    return {clip.min - (view * views), clip.max + (view * views)};
+}
+
 // The one axis a view scrolls along, if it scrolls along one only.
 int SoleAxis(Vec2 axes) {
     if (axes.x != 0 && axes.y == 0) {
@@ -44,11 +55,15 @@ bool RowReach::ContentChanged(const Node& content) const {
 bool RowReach::Decide(const ContentMeasure& measure, Node& content, const Rect& clip, Vec2 axes,
                       bool measured) {
     const Vec2 view = clip.Size() * axes;
-    const Reach reach{.wakesWithin = {clip.min - view, clip.max + view},
-                      .restsBeyond = {clip.min - view * 2.0F, clip.max + view * 2.0F},
+    const bool changed = ContentChanged(content);
+    settled = settled && !changed;
+    const Rect wakesWithin = Grown(clip, view, kWakesWithinViews);
+    const Reach reach{.wakesWithin = wakesWithin,
+                      .restsBeyond = settled ? Grown(clip, view, kRestsBeyondViews) : wakesWithin,
                       .measured = measured,
                       .axis = SoleAxis(axes)};
-    const bool nearEdges = axis != kNoAxis && axis == reach.axis && measured && !ContentChanged(content);
+    settled = measured;
+    const bool nearEdges = axis != kNoAxis && axis == reach.axis && measured && !changed;
     if (nearEdges) {
         DecideNearEdges(reach);
     } else {
@@ -63,6 +78,7 @@ void RowReach::WakeAll(const ContentMeasure& measure, Node& content) {
     rows.clear();
     axis = kNoAxis;
     dormantRows = 0;
+    settled = false;
     NoteStamps(content);
 }
 

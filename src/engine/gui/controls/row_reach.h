@@ -12,8 +12,9 @@ class ContentMeasure;
 class Node;
 
 /// Which rows of a scroll view's content (the nodes two levels below it) are dormant: a row falls dormant
-/// beyond two views of the clip along the axes that the view scrolls and wakes within one, so that a view
-/// moving to and fro does not switch the same rows at every frame. While only the clip moves, a list whose
+/// beyond a view of the clip along the axes that the view scrolls and wakes within a quarter of one, so that
+/// a long list runs little more than what its view shows, and a view moving to and fro does not switch the
+/// same rows at every frame. While only the clip moves, a list whose
 /// rows stand in order along its one axis is decided near the edges of reach alone, found by search, so
 /// that a scroll step costs the rows it switches rather than the list's length.
 class RowReach {
@@ -62,6 +63,10 @@ private:
     std::size_t firstAwake = 0;
     std::size_t endAwake = 0;
     std::size_t dormantRows = 0;
+    /// Whether the rows were last decided on measured bounds, with the content as it stands: only then do
+    /// awake rows keep the margin beyond reach. Rows that their list made or changed, or that an opening
+    /// finds, are kept awake only within reach.
+    bool settled = false;
 };
 
 }  // namespace wm

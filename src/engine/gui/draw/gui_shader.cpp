@@ -8,6 +8,8 @@
 #include <cmath>
 #include <memory>
 #include <numeric>
+#include <optional>
+#include <utility>
 
 #include "engine/base/checked.h"
 #include "engine/gui/draw/gui_order.h"
@@ -91,13 +93,36 @@ std::string FragmentPrelude(int textureCount) {
     return source + fmt::format("return texture(uTextures[0], uv, {:.1f});\n}}\n", kLevelBias);
 }
 
-Shader& ShaderFor(int textureCount) {
-    static std::array<std::unique_ptr<Shader>, GuiShader::kMostTextures> variants;
-    std::unique_ptr<Shader>& variant = variants.at(textureCount - 1);
-    if (!variant) {
-        variant = std::make_unique<Shader>(kVertexSource, FragmentPrelude(textureCount) + kFragmentSource);
+// What a draw call of a layer sets in the program, which keeps it for the next call.
+struct LayerUniforms {
+    Vec2 halfScreen;
+    Vec4 clip;
+    Vec4 clipSharpness;
+
+    bool operator==(const LayerUniforms&) const = default;
+};
+
+struct Variant {
+    std::unique_ptr<Shader> shader;
+    /// As last set: a long list's draw calls in one layer then set nothing again.
+    std::optional<LayerUniforms> uniforms;
+};
+
+Variant& VariantFor(int textureCount) {
+    static std::array<Variant, GuiShader::kMostTextures> variants;
+    Variant& variant = variants.at(textureCount - 1);
+    if (!variant.shader) {
+        static constexpr std::array<int, GuiShader::kMostTextures> kUnits = [] {
+            std::array<int, GuiShader::kMostTextures> units{};
+            std::iota(units.begin(), units.end(), 0);
+            return units;
+        }();
+        variant.shader =
+            std::make_unique<Shader>(kVertexSource, FragmentPrelude(textureCount) + kFragmentSource);
+        variant.shader->Use();
+        variant.shader->Set("uTextures", std::span(kUnits).first(textureCount));
     }
-    return *variant;
+    return variant;
 }
 
 // A texture as the software driver tells textures apart when it compiles a program: by format, by whether its
@@ -172,20 +197,19 @@ void GuiShader::ReadFullSizeOnly(int unit, std::optional<TextureWrap> wrap) {
 }
 
 void GuiShader::Use(int textureCount, const GuiLayer& layer) {
-    static constexpr std::array<int, kMostTextures> kUnits = [] {
-        std::array<int, kMostTextures> units{};
-        std::iota(units.begin(), units.end(), 0);
-        return units;
-    }();
     // A hard edge fades over half a pixel, and so has reached the full colour at the first pixel's centre.
     const float hardEdge = 0.5F / GuiSpace::PixelsPerUnit();
     Gl::Apply({.blend = BlendMode::Premultiplied});
-    Shader& shader = ShaderFor(textureCount);
-    shader.Use();
-    shader.Set("uTextures", std::span(kUnits).first(textureCount));
-    shader.Set("uHalfScreen", GuiSpace::ScreenRect().max);
-    shader.Set("uClip", Vec4(layer.clip.min, layer.clip.max));
-    shader.Set("uClipSharpness", 1.0F / glm::max(layer.softness, hardEdge));
+    Variant& variant = VariantFor(textureCount);
+    variant.shader->Use();
+    const LayerUniforms uniforms{.halfScreen = GuiSpace::ScreenRect().max,
+                                 .clip = Vec4(layer.clip.min, layer.clip.max),
+                                 .clipSharpness = 1.0F / glm::max(layer.softness, hardEdge)};
+    if (std::exchange(variant.uniforms, uniforms) != uniforms) {
+        variant.shader->Set("uHalfScreen", uniforms.halfScreen);
+        variant.shader->Set("uClip", uniforms.clip);
+        variant.shader->Set("uClipSharpness", uniforms.clipSharpness);
+    }
 }
 
 // A triangle with no area runs the whole pipeline to the rasteriser, which leaves every pixel be.
