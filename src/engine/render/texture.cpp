@@ -37,7 +37,7 @@ constexpr std::size_t kBudgetBytes = std::size_t{64} << 20;
 constexpr std::size_t kAtOnceBytes = std::size_t{16} << 20;
 // A larger one keeps about this much of its bands unpacked ahead of the driver: all at once, they stood in
 // the heap beside the driver's copy of the whole, which the first band to come makes.
-constexpr std::size_t kAheadBytes = std::size_t{4} << 20;
+constexpr std::size_t kAheadBytes = std::size_t{8} << 20;
 
 /// What each texture holds in the driver.
 std::map<Texture*, std::size_t>& Uploaded() {

@@ -49,7 +49,7 @@ Ref<Atlas> LoadPage(const Page& page) {
 // come.
 TEST_F(TextureBands, ALargePageKeepsFewBandsAheadOfTheDriverAndShowsWhole) {
     const std::vector<Page> pages{{"a window's page", 256, 64, 4, true},
-                                  {"a large page", 2048, 128, 18, false}};
+                                  {"a large page", 2048, 128, 24, false}};
     for (const Page& page : pages) {
         SCOPED_TRACE(page.name);
         const std::size_t pageBytes =
@@ -66,7 +66,7 @@ TEST_F(TextureBands, ALargePageKeepsFewBandsAheadOfTheDriverAndShowsWhole) {
             EXPECT_GE(Texture::UnpackedBytes(), pageBytes);
         } else {
             EXPECT_GT(Texture::UnpackedBytes(), 0U);
-            EXPECT_LT(Texture::UnpackedBytes(), pageBytes / 3);
+            EXPECT_LT(Texture::UnpackedBytes(), pageBytes / 2);
         }
         Workers::HoldResults(false);
 
@@ -78,7 +78,7 @@ TEST_F(TextureBands, ALargePageKeepsFewBandsAheadOfTheDriverAndShowsWhole) {
         }
         ASSERT_FALSE(Texture::IsAnyUnpacking());
         if (!page.unpacksAtOnce) {
-            EXPECT_LT(mostAhead, pageBytes / 3);
+            EXPECT_LT(mostAhead, pageBytes / 2);
         }
         const Image picture = Capture();
         EXPECT_LT(glm::distance(ColorAt(picture, {0, 40}).ToVec4(), Vec4(1, 0, 0, 1)), 0.06F);
