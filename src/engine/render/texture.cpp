@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -32,6 +33,11 @@ constexpr double kSweepSeconds = 5;
 // Beyond this, what has been idle longest leaves the driver sooner. Under software drawing the driver's
 // copies are the game's own memory.
 constexpr std::size_t kBudgetBytes = std::size_t{64} << 20;
+// A picture up to this size unpacks all its bands side by side, since a window's first frame waits for it.
+constexpr std::size_t kAtOnceBytes = std::size_t{16} << 20;
+// A larger one keeps about this much of its bands unpacked ahead of the driver: all at once, they stood in
+// the heap beside the driver's copy of the whole, which the first band to come makes.
+constexpr std::size_t kAheadBytes = std::size_t{8} << 20;
 
 /// What each texture holds in the driver.
 std::map<Texture*, std::size_t>& Uploaded() {
@@ -43,6 +49,8 @@ std::map<Texture*, std::size_t>& Uploaded() {
 struct Unpacked {
     std::vector<Image> levels;
     std::string error;
+    /// The worker is done with it, and its pixels wait for the main thread.
+    std::atomic<bool> unpacked = false;
     /// Its rows are in the arriving copy, and its pixels let go of.
     bool sent = false;
 };
@@ -56,12 +64,32 @@ struct Unpacking {
     int width = 0;
     std::vector<int> bottomFirstHeights;
     int mipLevels = 0;
+    /// One for each band, the bottom first; a band's job is started in its turn.
+    std::vector<std::function<Image()>> unpackers;
     std::vector<JobHandle> jobs;
     std::vector<std::shared_ptr<Unpacked>> bands;
+    /// Of the bands started whose pixels have not been handed on yet.
+    std::size_t aheadBytes = 0;
     GlName arriving{GlName::Kind::Texture};
     double startedAt = Time::UnscaledNow();
 
-    bool IsDone() const { return std::ranges::all_of(jobs, &JobHandle::IsDone); }
+    bool IsDone() const {
+        return jobs.size() == bands.size() && std::ranges::all_of(jobs, &JobHandle::IsDone);
+    }
+
+    /// With its halved copies.
+    std::size_t BandBytes(std::size_t index) const {
+        const std::size_t bytes = std::size_t{Image::kChannels} * width * bottomFirstHeights[index];
+        return mipLevels > 0 ? bytes * 4 / 3 : bytes;
+    }
+
+    bool IsLarge() const {
+        std::size_t bytes = 0;
+        for (std::size_t index = 0; index < bands.size(); ++index) {
+            bytes += BandBytes(index);
+        }
+        return bytes > kAtOnceBytes;
+    }
 
     bool Failed() const {
         return std::ranges::any_of(bands, [](const auto& band) { return !band->error.empty(); });
@@ -233,8 +261,48 @@ struct UnpackingShape {
     int mipLevels = 0;
 };
 
+void StartBands(const std::shared_ptr<Unpacking>& unpacking);
+
 // The halved copies are made on the worker too, so that the main thread only hands them to the driver. A band
 // that comes while there is no context waits in the heap for the picture's first bind.
+void StartBand(const std::shared_ptr<Unpacking>& unpacking, std::size_t index) {
+    const std::shared_ptr<Unpacked>& result = unpacking->bands[index];
+    unpacking->aheadBytes += unpacking->BandBytes(index);
+    unpacking->jobs.push_back(Workers::Run(
+        [result, unpack = std::exchange(unpacking->unpackers[index], nullptr),
+         mipLevels = unpacking->mipLevels] {
+            try {
+                result->levels = MipLevels(unpack(), mipLevels);
+            } catch (const std::exception& error) {
+                result->error = error.what();
+            }
+            result->unpacked.store(true, std::memory_order_release);
+        },
+        // The log and the driver are the main thread's.
+        [result, index, held = std::weak_ptr<Unpacking>(unpacking)] {
+            const std::shared_ptr<Unpacking> unpacking = held.lock();
+            if (!unpacking) {
+                return;
+            }
+            unpacking->aheadBytes -= unpacking->BandBytes(index);
+            if (!result->error.empty()) {
+                LogCaught(unpacking->path, Error(result->error));
+            } else if (Display::HasContext()) {
+                Send(*unpacking, index);
+            }
+            StartBands(unpacking);
+        }));
+}
+
+// A large picture's next band starts as one is handed on, so that the blocks of the one sent go back first.
+void StartBands(const std::shared_ptr<Unpacking>& unpacking) {
+    const bool isLarge = unpacking->IsLarge();
+    while (unpacking->jobs.size() < unpacking->unpackers.size() &&
+           (!isLarge || unpacking->aheadBytes < kAheadBytes)) {
+        StartBand(unpacking, unpacking->jobs.size());
+    }
+}
+
 std::shared_ptr<Unpacking> StartUnpacking(const std::string& path,
                                           std::vector<std::function<Image()>> unpackers,
                                           UnpackingShape shape) {
@@ -244,28 +312,10 @@ std::shared_ptr<Unpacking> StartUnpacking(const std::string& path,
     unpacking->bottomFirstHeights = std::move(shape.bottomFirstHeights);
     unpacking->mipLevels = shape.mipLevels;
     for (std::size_t index = 0; index < unpackers.size(); ++index) {
-        const auto result = unpacking->bands.emplace_back(std::make_shared<Unpacked>());
-        unpacking->jobs.push_back(Workers::Run(
-            [result, unpack = std::move(unpackers[index]), mipLevels = shape.mipLevels] {
-                try {
-                    result->levels = MipLevels(unpack(), mipLevels);
-                } catch (const std::exception& error) {
-                    result->error = error.what();
-                }
-            },
-            // The log and the driver are the main thread's.
-            [result, index, held = std::weak_ptr<Unpacking>(unpacking)] {
-                const std::shared_ptr<Unpacking> unpacking = held.lock();
-                if (!unpacking) {
-                    return;
-                }
-                if (!result->error.empty()) {
-                    LogCaught(unpacking->path, Error(result->error));
-                } else if (Display::HasContext()) {
-                    Send(*unpacking, index);
-                }
-            }));
+        unpacking->bands.push_back(std::make_shared<Unpacked>());
     }
+    unpacking->unpackers = std::move(unpackers);
+    StartBands(unpacking);
     return unpacking;
 }
 
@@ -545,11 +595,11 @@ void Texture::LeaveDriver() {
 
 std::size_t Texture::UnpackedBytes() {
     std::size_t bytes = 0;
-    // What a worker is still making is its own until its job is done.
+    // What a worker is still making is its own until it is done with it.
     for (const auto& [key, unpacking] : Unpackings()) {
-        for (std::size_t index = 0; index < unpacking->bands.size(); ++index) {
-            if (unpacking->jobs[index].IsDone()) {
-                for (const Image& level : unpacking->bands[index]->levels) {
+        for (const std::shared_ptr<Unpacked>& band : unpacking->bands) {
+            if (band->unpacked.load(std::memory_order_acquire)) {
+                for (const Image& level : band->levels) {
                     bytes += level.pixels.size();
                 }
             }

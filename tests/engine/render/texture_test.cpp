@@ -1,0 +1,91 @@
+#include "engine/render/texture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/base/format.h"
+#include "engine/base/workers.h"
+#include "engine/gui/atlas.h"
+#include "engine/gui/sprite.h"
+#include "engine/io/asset_bundle.h"
+#include "engine/platform/display.h"
+#include "support/harness.h"
+
+namespace wm::test {
+namespace {
+
+using TextureBands = GuiTest;
+
+struct Page {
+    std::string name;
+    int width = 0;
+    int bandHeight = 0;
+    int bands = 0;
+    bool unpacksAtOnce = false;
+};
+
+// The top half red, the bottom half blue, each band a file of its own.
+Ref<Atlas> LoadPage(const Page& page) {
+    AssetBundle::Files files;
+    std::string names;
+    for (int band = 0; band < page.bands; ++band) {
+        const Color color = band < page.bands / 2 ? Color{1, 0, 0} : Color{0, 0, 1};
+        files.emplace_back(Format("band{0}.png", band),
+                           Image::Filled(page.width, page.bandHeight, color).EncodePng());
+        names += Format("{0}\"band{1}\"", band == 0 ? "" : ", ", band);
+    }
+    files.emplace_back(
+        "page.atlas",
+        Format(R"({{"bands": [{0}], "mipLevels": 2, "sprites": {{"a": {{"rect": [0, 0, {1}, {2}]}}}}}})",
+               names, page.width, page.bandHeight * page.bands));
+    return MakeRef<AssetBundle>("art", std::move(files))->Load<Atlas>("page");
+}
+
+// A page of a window unpacks all its bands side by side, since the window's first frame waits for it. A
+// larger one, such as the loading screen's, keeps only a few bands in the heap ahead of the driver: all at
+// once, they stood there beside the driver's copy of the whole. Either way it shows whole once every band has
+// come.
+TEST_F(TextureBands, ALargePageKeepsFewBandsAheadOfTheDriverAndShowsWhole) {
+    const std::vector<Page> pages{{"a window's page", 256, 64, 4, true},
+                                  {"a large page", 2048, 128, 24, false}};
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.name);
+        const std::size_t pageBytes =
+            std::size_t{Image::kChannels} * page.width * page.bandHeight * page.bands;
+        const auto sprite = Build(R"(<Sprite size="160 160"/>)")->Get<Sprite>();
+        sprite->SetAtlas(LoadPage(page));
+        sprite->SetSpriteName("a");
+        Display::RequireContext();
+
+        Workers::HoldResults(true);
+        sprite->GetAtlas()->GetTexture()->Prepare(Texture::Alpha::Premultiplied);
+        Workers::WaitForAll();
+        if (page.unpacksAtOnce) {
+            EXPECT_GE(Texture::UnpackedBytes(), pageBytes);
+        } else {
+            EXPECT_GT(Texture::UnpackedBytes(), 0U);
+            EXPECT_LT(Texture::UnpackedBytes(), pageBytes / 2);
+        }
+        Workers::HoldResults(false);
+
+        std::size_t mostAhead = 0;
+        for (int frame = 0; frame < 100 && Texture::IsAnyUnpacking(); ++frame) {
+            Workers::WaitForAll();
+            mostAhead = std::max(mostAhead, Texture::UnpackedBytes());
+            Step();
+        }
+        ASSERT_FALSE(Texture::IsAnyUnpacking());
+        if (!page.unpacksAtOnce) {
+            EXPECT_LT(mostAhead, pageBytes / 2);
+        }
+        const Image picture = Capture();
+        EXPECT_LT(glm::distance(ColorAt(picture, {0, 40}).ToVec4(), Vec4(1, 0, 0, 1)), 0.06F);
+        EXPECT_LT(glm::distance(ColorAt(picture, {0, -40}).ToVec4(), Vec4(0, 0, 1, 1)), 0.06F);
+        sprite->GetNode()->Destroy();
+    }
+}
+
+}  // namespace
+}  // namespace wm::test
