@@ -3,6 +3,7 @@
 #include <zstd.h>
 #include <zstd_errors.h>
 
+#include <memory>
 #include <optional>
 
 #include "engine/base/format.h"
@@ -89,24 +90,23 @@ std::optional<Image> SizeOf(std::string_view bytes) {
     return Image{static_cast<int>(width), static_cast<int>(height), {}};
 }
 
-// Unpacked whole, then put in the layout asked for in one pass.
+// Unpacked whole into room that nothing fills first, then put in the layout asked for while copied out.
 Image Decode(std::string_view bytes, Image::Layout layout) {
-    std::optional<Image> image = SizeOf(bytes);
+    const std::optional<Image> image = SizeOf(bytes);
     if (!image) {
         throw Error("The image is damaged");
     }
     const std::string_view compressed = bytes.substr(kHeaderSize);
-    image->pixels.resize(std::size_t{Image::kChannels} * image->width * image->height);
-    const std::size_t size =
-        ZSTD_decompress(image->pixels.data(), image->pixels.size(), compressed.data(), compressed.size());
+    const std::size_t pixels = std::size_t{Image::kChannels} * image->width * image->height;
+    const auto unpacked = std::make_unique_for_overwrite<std::uint8_t[]>(pixels);
+    const std::size_t size = ZSTD_decompress(unpacked.get(), pixels, compressed.data(), compressed.size());
     if (ZSTD_isError(size) && ZSTD_getErrorCode(size) == ZSTD_error_dstSize_tooSmall) {
         throw Error("The image is damaged: it holds more pixels than its size");
     }
-    if (ZSTD_isError(size) || size != image->pixels.size()) {
+    if (ZSTD_isError(size) || size != pixels) {
         throw Error("The image is damaged");
     }
-    image->Arrange(layout);
-    return *std::move(image);
+    return Image::FromRows(image->width, image->height, unpacked.get(), layout);
 }
 
 }  // namespace wm::PackedImage
