@@ -204,11 +204,12 @@ std::size_t PremultiplyVectors(const std::uint8_t* from, std::uint8_t* to, std::
     const __m128i colours = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
     const __m128i opaque = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
     const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i timesByte = _mm_set1_epi16(257);
     const auto times = [&](__m128i channels) {
         __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(channels, 0xFF), 0xFF);
         alpha = _mm_or_si128(_mm_and_si128(alpha, colours), opaque);
-        const __m128i product = _mm_add_epi16(_mm_mullo_epi16(channels, alpha), half);
-        return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
+        // (t + (t >> 8)) >> 8 is (t * 257) >> 16 for every t up to 255 * 255 + 128.
+        return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(channels, alpha), half), timesByte);
     };
     const std::size_t whole = count / kPixels * kPixels;
     for (std::size_t pixel = 0; pixel < whole; pixel += kPixels) {
