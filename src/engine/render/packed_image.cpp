@@ -3,7 +3,7 @@
 #include <zstd.h>
 #include <zstd_errors.h>
 
-#include <memory>
+#include <algorithm>
 #include <optional>
 
 #include "engine/base/format.h"
@@ -53,6 +53,34 @@ std::string Compressed(const std::vector<std::uint8_t>& pixels) {
     return compressed;
 }
 
+// From the top row first and straight alpha, in place: unpacked into room of its own, a fresh band's pages
+// were touched twice, which cost the workers more than the copy saved.
+void Arrange(Image& image, Image::Layout layout) {
+    const std::size_t rowSize = std::size_t{Image::kChannels} * image.width;
+    if (!layout.bottomRowFirst) {
+        if (layout.premultiplied) {
+            image.Premultiply();
+        }
+        return;
+    }
+    if (!layout.premultiplied) {
+        image.FlipVertically();
+        return;
+    }
+    std::vector<std::uint8_t> upper(rowSize);
+    for (int row = 0; row < image.height / 2; ++row) {
+        std::uint8_t* top = image.pixels.data() + (rowSize * row);
+        std::uint8_t* bottom = image.pixels.data() + (rowSize * (image.height - 1 - row));
+        Image::Premultiply(top, upper.data(), rowSize);
+        Image::Premultiply(bottom, top, rowSize);
+        std::copy_n(upper.data(), rowSize, bottom);
+    }
+    if (image.height % 2 == 1) {
+        std::uint8_t* middle = image.pixels.data() + (rowSize * (image.height / 2));
+        Image::Premultiply(middle, middle, rowSize);
+    }
+}
+
 }  // namespace
 
 bool IsPacked(std::string_view bytes) {
@@ -90,23 +118,24 @@ std::optional<Image> SizeOf(std::string_view bytes) {
     return Image{static_cast<int>(width), static_cast<int>(height), {}};
 }
 
-// Unpacked whole into room that nothing fills first, then put in the layout asked for while copied out.
+// Unpacked whole, then put in the layout asked for in one pass.
 Image Decode(std::string_view bytes, Image::Layout layout) {
-    const std::optional<Image> image = SizeOf(bytes);
+    std::optional<Image> image = SizeOf(bytes);
     if (!image) {
         throw Error("The image is damaged");
     }
     const std::string_view compressed = bytes.substr(kHeaderSize);
-    const std::size_t pixels = std::size_t{Image::kChannels} * image->width * image->height;
-    const auto unpacked = std::make_unique_for_overwrite<std::uint8_t[]>(pixels);
-    const std::size_t size = ZSTD_decompress(unpacked.get(), pixels, compressed.data(), compressed.size());
+    image->pixels.resize(std::size_t{Image::kChannels} * image->width * image->height);
+    const std::size_t size =
+        ZSTD_decompress(image->pixels.data(), image->pixels.size(), compressed.data(), compressed.size());
     if (ZSTD_isError(size) && ZSTD_getErrorCode(size) == ZSTD_error_dstSize_tooSmall) {
         throw Error("The image is damaged: it holds more pixels than its size");
     }
-    if (ZSTD_isError(size) || size != pixels) {
+    if (ZSTD_isError(size) || size != image->pixels.size()) {
         throw Error("The image is damaged");
     }
-    return Image::FromRows(image->width, image->height, unpacked.get(), layout);
+    Arrange(*image, layout);
+    return *std::move(image);
 }
 
 }  // namespace wm::PackedImage
