@@ -11,6 +11,10 @@
 #include <memory>
 #include <optional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/base/checked.h"
 #include "engine/base/format.h"
 #include "engine/render/image_start.h"
@@ -38,14 +42,6 @@ std::optional<Image> SizeOf(std::string_view bytes) {
         throw Error(Format("An image of {0} by {1} pixels is too large", image.width, image.height));
     }
     return image;
-}
-
-void CopyRow(const std::uint8_t* from, std::uint8_t* to, std::size_t bytes, bool premultiplied) {
-    if (premultiplied) {
-        Image::Premultiply(from, to, bytes);
-    } else {
-        std::copy_n(from, bytes, to);
-    }
 }
 
 }  // namespace
@@ -103,12 +99,23 @@ Image Image::Decode(std::string_view bytes, Layout layout) {
     if (!decoded) {
         throw Error("The image is damaged");
     }
-    const std::size_t rowSize = std::size_t{kChannels} * image.width;
-    image.pixels.resize(rowSize * image.height);
-    for (int row = 0; row < image.height; ++row) {
-        const int target = layout.bottomRowFirst ? image.height - 1 - row : row;
-        CopyRow(decoded.get() + (rowSize * row), image.pixels.data() + (rowSize * target), rowSize,
-                layout.premultiplied);
+    return FromRows(image.width, image.height, decoded.get(), layout);
+}
+
+// Appended row by row in the order the layout wants, so that no pass fills the pixels before they are
+// written.
+Image Image::FromRows(int width, int height, const std::uint8_t* rows, Layout layout) {
+    Image image{width, height, {}};
+    const std::size_t rowSize = std::size_t{kChannels} * width;
+    image.pixels.reserve(rowSize * height);
+    std::vector<std::uint8_t> premultiplied(layout.premultiplied ? rowSize : 0);
+    for (int row = 0; row < height; ++row) {
+        const std::uint8_t* from = rows + (rowSize * (layout.bottomRowFirst ? height - 1 - row : row));
+        if (layout.premultiplied) {
+            Premultiply(from, premultiplied.data(), rowSize);
+            from = premultiplied.data();
+        }
+        image.pixels.insert(image.pixels.end(), from, from + rowSize);
     }
     return image;
 }
@@ -158,49 +165,24 @@ void Image::FlipVertically() {
     }
 }
 
-void Image::Arrange(Layout layout) {
-    if (!layout.bottomRowFirst) {
-        if (layout.premultiplied) {
-            Premultiply();
-        }
-        return;
-    }
-    if (!layout.premultiplied) {
-        FlipVertically();
-        return;
-    }
-    const std::size_t rowSize = std::size_t{kChannels} * width;
-    std::vector<std::uint8_t> upper(rowSize);
-    for (int row = 0; row < height / 2; ++row) {
-        std::uint8_t* top = pixels.data() + (rowSize * row);
-        std::uint8_t* bottom = pixels.data() + (rowSize * (height - 1 - row));
-        Premultiply(top, upper.data(), rowSize);
-        Premultiply(bottom, top, rowSize);
-        std::copy_n(upper.data(), rowSize, bottom);
-    }
-    if (height % 2 == 1) {
-        std::uint8_t* middle = pixels.data() + (rowSize * (height / 2));
-        Premultiply(middle, middle, rowSize);
-    }
-}
-
 void Image::Premultiply() {
     Premultiply(pixels.data(), pixels.data(), pixels.size());
 }
 
+namespace {
+
 // Red and blue are worked on together in one word, and green beside them, each product rounded to the nearest
 // as (c * a + 127) / 255 would round it. A block is copied out and back, so that the compiler takes several
 // pixels at a time also when the pixels are premultiplied in place.
-void Image::Premultiply(const std::uint8_t* from, std::uint8_t* to, std::size_t bytes) {
+void PremultiplyWords(const std::uint8_t* from, std::uint8_t* to, std::size_t count) {
     static_assert(std::endian::native == std::endian::little, "A pixel's red is its word's lowest byte");
     constexpr std::uint32_t kRedBlue = 0x00FF00FFU;
     constexpr std::uint32_t kAlpha = 0xFF000000U;
     constexpr std::size_t kBlock = 16;
-    const std::size_t count = bytes / kChannels;
     for (std::size_t first = 0; first < count; first += kBlock) {
-        const std::size_t size = std::min(kBlock, count - first) * kChannels;
+        const std::size_t size = std::min(kBlock, count - first) * Image::kChannels;
         std::array<std::uint32_t, kBlock> block{};
-        std::memcpy(block.data(), from + (first * kChannels), size);
+        std::memcpy(block.data(), from + (first * Image::kChannels), size);
         for (std::uint32_t& pixel : block) {
             const std::uint32_t alpha = pixel >> 24;
             std::uint32_t redBlue = ((pixel & kRedBlue) * alpha) + 0x00800080U;
@@ -209,8 +191,47 @@ void Image::Premultiply(const std::uint8_t* from, std::uint8_t* to, std::size_t 
             green = ((green + (green >> 8)) >> 8) & 0xFFU;
             pixel = redBlue | (green << 8) | (pixel & kAlpha);
         }
-        std::memcpy(to + (first * kChannels), block.data(), size);
+        std::memcpy(to + (first * Image::kChannels), block.data(), size);
     }
+}
+
+#if defined(__SSE2__)
+// The same rounding over eight channels at a time, each in sixteen bits, where c * a + 128 still fits. The
+// alpha is multiplied by 255, which rounds back to itself. Returns the pixels left over.
+std::size_t PremultiplyVectors(const std::uint8_t* from, std::uint8_t* to, std::size_t count) {
+    constexpr std::size_t kPixels = sizeof(__m128i) / Image::kChannels;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i colours = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    const __m128i opaque = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i timesByte = _mm_set1_epi16(257);
+    const auto times = [&](__m128i channels) {
+        __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(channels, 0xFF), 0xFF);
+        alpha = _mm_or_si128(_mm_and_si128(alpha, colours), opaque);
+        // (t + (t >> 8)) >> 8 is (t * 257) >> 16 for every t up to 255 * 255 + 128.
+        return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(channels, alpha), half), timesByte);
+    };
+    const std::size_t whole = count / kPixels * kPixels;
+    for (std::size_t pixel = 0; pixel < whole; pixel += kPixels) {
+        const std::size_t at = pixel * Image::kChannels;
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
+        const __m128i low = times(_mm_unpacklo_epi8(pixels, zero));
+        const __m128i high = times(_mm_unpackhi_epi8(pixels, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at), _mm_packus_epi16(low, high));
+    }
+    return whole;
+}
+#endif
+
+}  // namespace
+
+void Image::Premultiply(const std::uint8_t* from, std::uint8_t* to, std::size_t bytes) {
+    const std::size_t count = bytes / kChannels;
+    std::size_t done = 0;
+#if defined(__SSE2__)
+    done = PremultiplyVectors(from, to, count);
+#endif
+    PremultiplyWords(from + (done * kChannels), to + (done * kChannels), count - done);
 }
 
 }  // namespace wm

@@ -39,8 +39,8 @@ struct Image {
 
     void FlipVertically();
 
-    /// From the top row first and straight alpha into `layout`, in one pass.
-    void Arrange(Layout layout);
+    /// Pixels stored the top row first with straight alpha, copied into `layout` in one pass.
+    static Image FromRows(int width, int height, const std::uint8_t* rows, Layout layout);
 
     /// Each colour multiplied by its alpha.
     void Premultiply();

@@ -3,6 +3,7 @@
 #include <zstd.h>
 #include <zstd_errors.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -76,6 +77,34 @@ bool IsOpaque(const std::vector<std::uint8_t>& pixels) {
     return true;
 }
 
+// From the top row first and straight alpha into `layout`, in place and in one pass: unpacked into room of its
+// own, a fresh band's pages were touched twice, which cost the workers more than the copy saved.
+void Arrange(Image& image, Image::Layout layout) {
+    const std::size_t rowSize = std::size_t{Image::kChannels} * image.width;
+    if (!layout.bottomRowFirst) {
+        if (layout.premultiplied) {
+            image.Premultiply();
+        }
+        return;
+    }
+    if (!layout.premultiplied) {
+        image.FlipVertically();
+        return;
+    }
+    std::vector<std::uint8_t> upper(rowSize);
+    for (int row = 0; row < image.height / 2; ++row) {
+        std::uint8_t* top = image.pixels.data() + (rowSize * row);
+        std::uint8_t* bottom = image.pixels.data() + (rowSize * (image.height - 1 - row));
+        Image::Premultiply(top, upper.data(), rowSize);
+        Image::Premultiply(bottom, top, rowSize);
+        std::copy_n(upper.data(), rowSize, bottom);
+    }
+    if (image.height % 2 == 1) {
+        std::uint8_t* middle = image.pixels.data() + (rowSize * (image.height / 2));
+        Image::Premultiply(middle, middle, rowSize);
+    }
+}
+
 }  // namespace
 
 bool IsPacked(std::string_view bytes) {
@@ -129,8 +158,8 @@ Image Decode(std::string_view bytes, Image::Layout layout) {
     if (ZSTD_isError(size) || size != image->pixels.size()) {
         throw Error("The image is damaged");
     }
-    image->Arrange({.bottomRowFirst = layout.bottomRowFirst,
-                    .premultiplied = layout.premultiplied && !IsOpaque(image->pixels)});
+    Arrange(*image, {.bottomRowFirst = layout.bottomRowFirst,
+                     .premultiplied = layout.premultiplied && !IsOpaque(image->pixels)});
     return *std::move(image);
 }
 

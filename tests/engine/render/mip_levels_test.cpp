@@ -38,15 +38,16 @@ TEST(MipLevels, EachLevelIsTheRoundedMeanOfTheTwoByTwoBeneathItAndOddEdgesAreLef
     EXPECT_EQ(Channel(levels[2], 0, 0, 0), 35);
 }
 
-// Channels near full and near empty side by side, so that a sum spilling into its neighbour shows.
+// Channels near full and near empty side by side, so that a sum spilling into its neighbour shows. Wide
+// enough for the pixels taken several at a time and one left over.
 TEST(MipLevels, EveryChannelIsAveragedOnItsOwn) {
-    Image image = Image::Filled(7, 5, {});
+    Image image = Image::Filled(11, 5, {});
     for (std::size_t index = 0; index < image.pixels.size(); ++index) {
         image.pixels[index] =
             static_cast<std::uint8_t>(index % 3 == 0 ? 255 - (index % 7) : (index * 37) % 256);
     }
     const Image half = MipLevels(image, 1).at(1);
-    ASSERT_EQ(half.width, 3);
+    ASSERT_EQ(half.width, 5);
     ASSERT_EQ(half.height, 2);
     for (int y = 0; y < half.height; ++y) {
         for (int x = 0; x < half.width; ++x) {
