@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engine/base/format.h"
+#include "engine/render/pixel_buffers.h"
 
 namespace wm::PackedImage {
 namespace {
@@ -120,7 +121,9 @@ Image Decode(std::string_view bytes, Image::Layout layout) {
         throw Error("The image is damaged");
     }
     const std::string_view compressed = bytes.substr(kHeaderSize);
-    image->pixels.resize(std::size_t{Image::kChannels} * image->width * image->height);
+    const std::size_t bytes = std::size_t{Image::kChannels} * image->width * image->height;
+    image->pixels = PixelBuffers::Room(bytes);
+    image->pixels.resize(bytes);
     const std::size_t size =
         ZSTD_decompress(image->pixels.data(), image->pixels.size(), compressed.data(), compressed.size());
     if (ZSTD_isError(size) && ZSTD_getErrorCode(size) == ZSTD_error_dstSize_tooSmall) {
