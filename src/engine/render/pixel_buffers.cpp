@@ -32,7 +32,8 @@ std::vector<std::uint8_t> Room(std::size_t bytes) {
         std::vector<std::vector<std::uint8_t>>& buffers = kept.buffers;
         // The smallest that fits, so that a large one stays for a large band; or, when none fits, the
         // largest, whose pages go back as the new room is made.
-        auto chosen = std::ranges::find_if(buffers, [&](const auto& buffer) { return buffer.capacity() >= bytes; });
+        auto chosen =
+            std::ranges::find_if(buffers, [&](const auto& buffer) { return buffer.capacity() >= bytes; });
         if (chosen == buffers.end()) {
             chosen = std::ranges::max_element(buffers, ByRoom);
         }
