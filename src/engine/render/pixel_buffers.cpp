@@ -45,7 +45,7 @@ std::vector<std::uint8_t> Room(std::size_t bytes) {
     if (room.capacity() < bytes) {
         // Let go of first: held through the new room, the old pages would stand beside it.
         std::vector<std::uint8_t>().swap(room);
-        room.reserve(bytes);
+        room.reserve(bytes >= kSmallestKept ? std::max(bytes, kBandRoom) : bytes);
     }
     return room;
 }

@@ -10,6 +10,9 @@ namespace wm::PixelBuffers {
 inline constexpr std::size_t kKept = 6;
 /// A band's pixels are about a megabyte; smaller blocks the heap serves from pages it already has.
 inline constexpr std::size_t kSmallestKept = std::size_t{512} << 10;
+/// Room made for a band: pictures' bands differ in size, by up to half again, and a kept buffer too small
+/// for the next picture's bands would be let go of for fresh pages. Pages past a band's size stay unmade.
+inline constexpr std::size_t kBandRoom = std::size_t{1536} << 10;
 
 /// An empty buffer with room for `bytes`. Room that large comes from a kept buffer, on pages already made:
 /// fresh pages cost a band about two thirds of its unpacking. When no kept buffer is large enough, one is

@@ -22,20 +22,21 @@ protected:
 };
 
 TEST_F(PixelBuffersTest, AKeptBufferIsLentAgainTheSmallestThatFitsFirst) {
-    std::vector<std::uint8_t> small = Lent(kBand);
-    std::vector<std::uint8_t> large = Lent(3 * kBand);
-    const std::uint8_t* smallPages = small.data();
+    std::vector<std::uint8_t> band = Lent(kBand);
+    std::vector<std::uint8_t> large = Lent(2 * PixelBuffers::kBandRoom);
+    const std::uint8_t* bandPages = band.data();
     const std::uint8_t* largePages = large.data();
     ASSERT_TRUE(PixelBuffers::Keep(large));
-    ASSERT_TRUE(PixelBuffers::Keep(small));
+    ASSERT_TRUE(PixelBuffers::Keep(band));
     EXPECT_TRUE(large.empty());
     EXPECT_EQ(large.capacity(), 0U);
 
-    const std::vector<std::uint8_t> band = PixelBuffers::Room(kBand + 1);
-    EXPECT_EQ(band.data(), largePages);
-    EXPECT_TRUE(band.empty());
-    const std::vector<std::uint8_t> next = PixelBuffers::Room(kBand);
-    EXPECT_EQ(next.data(), smallPages);
+    // Another picture's band, larger than the one before, still lands on its pages.
+    const std::vector<std::uint8_t> next = PixelBuffers::Room(PixelBuffers::kBandRoom);
+    EXPECT_EQ(next.data(), bandPages);
+    EXPECT_TRUE(next.empty());
+    const std::vector<std::uint8_t> larger = PixelBuffers::Room(PixelBuffers::kBandRoom + 1);
+    EXPECT_EQ(larger.data(), largePages);
     EXPECT_EQ(PixelBuffers::KeptBytes(), 0U);
 }
 
@@ -53,19 +54,20 @@ TEST_F(PixelBuffersTest, SmallBuffersAndThoseBeyondTheWorkersAreLeftToTheCaller)
     }
     EXPECT_FALSE(PixelBuffers::Keep(bands.back()));
     EXPECT_EQ(bands.back().size(), kBand);
-    EXPECT_EQ(PixelBuffers::KeptBytes(), PixelBuffers::kKept * kBand);
+    EXPECT_EQ(PixelBuffers::KeptBytes(), PixelBuffers::kKept * PixelBuffers::kBandRoom);
 }
 
 // Otherwise a run of larger bands would leave the smaller buffers standing beside their new room.
 TEST_F(PixelBuffersTest, RoomLargerThanAnyKeptLetsTheLargestGo) {
-    std::vector<std::uint8_t> small = Lent(kBand);
-    std::vector<std::uint8_t> larger = Lent(2 * kBand);
-    ASSERT_TRUE(PixelBuffers::Keep(small));
+    std::vector<std::uint8_t> band = Lent(kBand);
+    std::vector<std::uint8_t> larger = Lent(2 * PixelBuffers::kBandRoom);
+    const std::size_t bandRoom = band.capacity();
+    ASSERT_TRUE(PixelBuffers::Keep(band));
     ASSERT_TRUE(PixelBuffers::Keep(larger));
 
-    const std::vector<std::uint8_t> band = PixelBuffers::Room(4 * kBand);
-    EXPECT_GE(band.capacity(), 4 * kBand);
-    EXPECT_EQ(PixelBuffers::KeptBytes(), kBand);
+    const std::vector<std::uint8_t> largest = PixelBuffers::Room(4 * PixelBuffers::kBandRoom);
+    EXPECT_GE(largest.capacity(), 4 * PixelBuffers::kBandRoom);
+    EXPECT_EQ(PixelBuffers::KeptBytes(), bandRoom);
 }
 
 // A kept buffer still holds the band before: the picture must come out as from fresh room.
