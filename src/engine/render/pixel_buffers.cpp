@@ -51,7 +51,8 @@ std::vector<std::uint8_t> Room(std::size_t bytes) {
 }
 
 bool Keep(std::vector<std::uint8_t>& buffer) {
-    if (buffer.capacity() < kSmallestKept) {
+    // A whole large picture's buffer, kept, would stand in the heap for as long as six bands'.
+    if (buffer.capacity() < kSmallestKept || buffer.capacity() > kBandRoom) {
         return false;
     }
     Kept& kept = TheKept();

@@ -20,14 +20,14 @@ inline constexpr std::size_t kBandRoom = std::size_t{1536} << 10;
 /// unpacking at once.
 std::vector<std::uint8_t> Room(std::size_t bytes);
 
-/// Takes `buffer` to lend again, leaving it empty, unless it is small or enough are kept: then it is left
-/// as it was for the caller to let go of. Returns whether it was taken.
+/// Takes `buffer` to lend again, leaving it empty, unless it is not of a band's size or enough are kept:
+/// then it is left as it was for the caller to let go of. Returns whether it was taken.
 bool Keep(std::vector<std::uint8_t>& buffer);
 
 /// The bytes of room held by kept buffers.
 std::size_t KeptBytes();
 
-/// Lets go of every kept buffer.
+/// Lets go of every kept buffer: a scene is read with none beside it.
 void Clear();
 
 }  // namespace wm::PixelBuffers

@@ -15,6 +15,15 @@ std::vector<std::uint8_t> Lent(std::size_t bytes) {
     return buffer;
 }
 
+// Room of exactly that size, as a buffer made elsewhere has.
+std::vector<std::uint8_t> WithRoom(std::size_t bytes) {
+    std::vector<std::uint8_t> buffer;
+    buffer.reserve(bytes);
+    return buffer;
+}
+
+constexpr std::size_t kExtra = 1000;
+
 class PixelBuffersTest : public testing::Test {
 protected:
     void SetUp() override { PixelBuffers::Clear(); }
@@ -22,28 +31,36 @@ protected:
 };
 
 TEST_F(PixelBuffersTest, AKeptBufferIsLentAgainTheSmallestThatFitsFirst) {
-    std::vector<std::uint8_t> band = Lent(kBand);
-    std::vector<std::uint8_t> large = Lent(2 * PixelBuffers::kBandRoom);
+    std::vector<std::uint8_t> band = WithRoom(kBand);
+    std::vector<std::uint8_t> larger = WithRoom(kBand + kExtra);
     const std::uint8_t* bandPages = band.data();
-    const std::uint8_t* largePages = large.data();
-    ASSERT_TRUE(PixelBuffers::Keep(large));
+    const std::uint8_t* largerPages = larger.data();
+    ASSERT_TRUE(PixelBuffers::Keep(larger));
     ASSERT_TRUE(PixelBuffers::Keep(band));
-    EXPECT_TRUE(large.empty());
-    EXPECT_EQ(large.capacity(), 0U);
+    EXPECT_EQ(larger.capacity(), 0U);
 
-    // Another picture's band, larger than the one before, still lands on its pages.
-    const std::vector<std::uint8_t> next = PixelBuffers::Room(PixelBuffers::kBandRoom);
-    EXPECT_EQ(next.data(), bandPages);
-    EXPECT_TRUE(next.empty());
-    const std::vector<std::uint8_t> larger = PixelBuffers::Room(PixelBuffers::kBandRoom + 1);
-    EXPECT_EQ(larger.data(), largePages);
+    const std::vector<std::uint8_t> first = PixelBuffers::Room(kBand);
+    EXPECT_EQ(first.data(), bandPages);
+    EXPECT_TRUE(first.empty());
+    const std::vector<std::uint8_t> second = PixelBuffers::Room(kBand + 1);
+    EXPECT_EQ(second.data(), largerPages);
     EXPECT_EQ(PixelBuffers::KeptBytes(), 0U);
 }
 
-TEST_F(PixelBuffersTest, SmallBuffersAndThoseBeyondTheWorkersAreLeftToTheCaller) {
-    std::vector<std::uint8_t> small = Lent(kBand - 1);
-    EXPECT_FALSE(PixelBuffers::Keep(small));
-    EXPECT_EQ(small.size(), kBand - 1);
+// Another picture's bands, a little larger than the last, land on the pages its bands left.
+TEST_F(PixelBuffersTest, RoomMadeForABandFitsTheLargestBand) {
+    std::vector<std::uint8_t> band = Lent(kBand);
+    const std::uint8_t* pages = band.data();
+    ASSERT_TRUE(PixelBuffers::Keep(band));
+    EXPECT_EQ(PixelBuffers::Room(PixelBuffers::kBandRoom).data(), pages);
+}
+
+TEST_F(PixelBuffersTest, BuffersNotOfABandsSizeAndThoseBeyondTheWorkersAreLeftToTheCaller) {
+    for (const std::size_t bytes : {kBand - 1, PixelBuffers::kBandRoom + 1}) {
+        std::vector<std::uint8_t> other = Lent(bytes);
+        EXPECT_FALSE(PixelBuffers::Keep(other));
+        EXPECT_EQ(other.size(), bytes);
+    }
 
     std::vector<std::vector<std::uint8_t>> bands;
     for (std::size_t band = 0; band <= PixelBuffers::kKept; ++band) {
@@ -59,15 +76,14 @@ TEST_F(PixelBuffersTest, SmallBuffersAndThoseBeyondTheWorkersAreLeftToTheCaller)
 
 // Otherwise a run of larger bands would leave the smaller buffers standing beside their new room.
 TEST_F(PixelBuffersTest, RoomLargerThanAnyKeptLetsTheLargestGo) {
-    std::vector<std::uint8_t> band = Lent(kBand);
-    std::vector<std::uint8_t> larger = Lent(2 * PixelBuffers::kBandRoom);
-    const std::size_t bandRoom = band.capacity();
+    std::vector<std::uint8_t> band = WithRoom(kBand);
+    std::vector<std::uint8_t> larger = WithRoom(kBand + kExtra);
     ASSERT_TRUE(PixelBuffers::Keep(band));
     ASSERT_TRUE(PixelBuffers::Keep(larger));
 
-    const std::vector<std::uint8_t> largest = PixelBuffers::Room(4 * PixelBuffers::kBandRoom);
-    EXPECT_GE(largest.capacity(), 4 * PixelBuffers::kBandRoom);
-    EXPECT_EQ(PixelBuffers::KeptBytes(), bandRoom);
+    const std::vector<std::uint8_t> largest = PixelBuffers::Room(PixelBuffers::kBandRoom);
+    EXPECT_GE(largest.capacity(), PixelBuffers::kBandRoom);
+    EXPECT_EQ(PixelBuffers::KeptBytes(), kBand);
 }
 
 // A kept buffer still holds the band before: the picture must come out as from fresh room.
