@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "engine/base/format.h"
+#include "engine/render/pixel_buffers.h"
 
 namespace wm::PackedImage {
 namespace {
@@ -149,7 +150,9 @@ Image Decode(std::string_view bytes, Image::Layout layout) {
         throw Error("The image is damaged");
     }
     const std::string_view compressed = bytes.substr(kHeaderSize);
-    image->pixels.resize(std::size_t{Image::kChannels} * image->width * image->height);
+    const std::size_t pixelBytes = std::size_t{Image::kChannels} * image->width * image->height;
+    image->pixels = PixelBuffers::Room(pixelBytes);
+    image->pixels.resize(pixelBytes);
     const std::size_t size =
         ZSTD_decompress(image->pixels.data(), image->pixels.size(), compressed.data(), compressed.size());
     if (ZSTD_isError(size) && ZSTD_getErrorCode(size) == ZSTD_error_dstSize_tooSmall) {

@@ -20,6 +20,7 @@
 #include "engine/platform/display.h"
 #include "engine/render/image_start.h"
 #include "engine/render/mip_levels.h"
+#include "engine/render/pixel_buffers.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_loop.h"
 
@@ -173,6 +174,9 @@ public:
     }
 
     void Take(std::vector<std::uint8_t>& pixels) {
+        if (PixelBuffers::Keep(pixels)) {
+            return;
+        }
         largest = std::max(largest, pixels.capacity());
         blocks.push_back(std::exchange(pixels, {}));
     }

@@ -4,6 +4,7 @@
 #include "engine/base/ordered_map.h"
 #include "engine/io/asset_ahead.h"
 #include "engine/platform/heap.h"
+#include "engine/render/pixel_buffers.h"
 #include "engine/render/texture.h"
 #include "engine/scene/prefab.h"
 
@@ -77,6 +78,7 @@ Task SceneManager::LoadInSteps(std::string name, LoadSceneMode mode, Ref<SceneLo
     // The main thread reads the scene in one go, and the bands that the workers unpacked meanwhile stood in
     // the heap beside the scene's model until it was done: the pictures on their way go to the driver first.
     co_await Until([] { return !Texture::IsAnyUnpacking(); });
+    PixelBuffers::Clear();
     const Ref<Prefab> scene = FindScene(name);
     load->failed = !scene;
     if (scene) {
