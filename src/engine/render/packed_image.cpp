@@ -78,8 +78,8 @@ bool IsOpaque(const std::vector<std::uint8_t>& pixels) {
     return true;
 }
 
-// From the top row first and straight alpha into `layout`, in place and in one pass: unpacked into room of its
-// own, a fresh band's pages were touched twice, which cost the workers more than the copy saved.
+// From the top row first and straight alpha into `layout`, in place and in one pass: unpacked into room of
+// its own, a fresh band's pages were touched twice, which cost the workers more than the copy saved.
 void Arrange(Image& image, Image::Layout layout) {
     const std::size_t rowSize = std::size_t{Image::kChannels} * image.width;
     if (!layout.bottomRowFirst) {
