@@ -90,8 +90,13 @@ bool LiesWithin(const Widget& widget, const Mat4& toArea, const Rect& area) {
 
 }  // namespace
 
+// A table measures every new row in turn: the thread keeps one row's room, so that the walk of each
+// allocates nothing once the room has grown.
 std::optional<Rect> ContentMeasure::RowBounds(const Node& row) {
-    Row measured;
+    thread_local Row measured;
+    measured.kept.reset();
+    measured.loose.clear();
+    measured.walked = false;
     Walk(measured, row, Mat4(1));
     // A row that clips or turns is measured as it is drawn.
     if (measured.walked) {

@@ -109,10 +109,13 @@ TEST_F(LayoutComponentsTest, ATableCountsAHeldLabelWhereItCouldReachBeyondItsRow
         <Widget name="Across" size="300 100" pivot="TopLeft">
           <Label text="12:30:05" overflow="ResizeFreely" maxWidth="200" maxLines="1" pivot="Left" at="10 -100"/>
         </Widget>
+        <Widget name="Bare" size="60 20" pivot="TopLeft"/>
         <Widget name="Last" size="60 20" pivot="TopLeft"/></Table>)");
     table->SetLocalScale(Vec3(1));
     EXPECT_EQ(EdgesOf("Across"), Vec4(0, -210, 300, -110));
-    EXPECT_EQ(EdgesOf("Last"), Vec4(0, -260, 60, -240)) << "the second row's label reaches 20 below it";
+    EXPECT_EQ(EdgesOf("Bare"), Vec4(0, -260, 60, -240)) << "the second row's label reaches 20 below it";
+    EXPECT_EQ(EdgesOf("Last"), Vec4(0, -290, 60, -270))
+        << "a bare row takes nothing of the row measured before";
 }
 
 TEST_F(LayoutComponentsTest, ARowFollowsItsChildrenUnasked) {
