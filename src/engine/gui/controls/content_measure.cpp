@@ -22,6 +22,18 @@ const Panel* ClippingOn(const Node& node) {
     return panel && panel->Clips() ? panel : nullptr;
 }
 
+// Nearly every node of a row only stands somewhere in its parent: its matrix is then its parent's with the
+// place added, summed in the product's order so that the result is the same, rather than two products made.
+Mat4 ToChild(const Mat4& toParent, const Node& child) {
+    if (child.LocalRotation() != Quat() || child.LocalScale() != Vec3(1)) {
+        return toParent * LocalMatrix(child);
+    }
+    const Vec3 at = child.LocalPosition();
+    Mat4 toChild = toParent;
+    toChild[3] = toParent[0] * at.x + toParent[1] * at.y + toParent[2] * at.z + toParent[3];
+    return toChild;
+}
+
 // Bounds of bounds are the bounds only where nothing turns.
 bool IsSquare(const Mat4& matrix) {
     return matrix[0][1] == 0 && matrix[1][0] == 0;
@@ -68,7 +80,7 @@ void AddAll(std::optional<Rect>& bounds, const Node& node, const Mat4& toTarget)
     for (int index = 0; index < node.ChildCount(); ++index) {
         const Node& child = node.ChildAt(index);
         if (child.ActiveSelf()) {
-            AddAll(bounds, child, toTarget * LocalMatrix(child));
+            AddAll(bounds, child, ToChild(toTarget, child));
         }
     }
 }
@@ -130,7 +142,7 @@ std::optional<Rect> ContentMeasure::Measure(const Node& content) {
             if (!node.ActiveSelf()) {
                 continue;
             }
-            const Mat4 toRow = toChild * LocalMatrix(node);
+            const Mat4 toRow = ToChild(toChild, node);
             if (next == rows.size()) {
                 rows.emplace_back();
             }
@@ -210,7 +222,7 @@ void ContentMeasure::Walk(Row& row, const Node& node, const Mat4& toRow) {
     for (int index = 0; index < node.ChildCount(); ++index) {
         const Node& child = node.ChildAt(index);
         if (child.ActiveSelf()) {
-            Walk(row, child, toRow * LocalMatrix(child));
+            Walk(row, child, ToChild(toRow, child));
         }
     }
 }

@@ -137,6 +137,12 @@ TEST_F(ScrollViewTest, TheContentMeasuresAsAWalkOverItAfterEveryChange) {
         {"a widget grows", [&] { row(29)->Get<Widget>("Plate")->SetHeight(900); }},
         {"a row moves", [&] { row(0)->SetLocalPosition({0, 400, 0}); }},
         {"a node deep in a row moves", [&] { row(5)->Find("Deep")->SetLocalPosition({500, 0, 0}); }},
+        {"a node deep in a row is mirrored and stretched",
+         [&] {
+             const Handle<Node> deep = row(10)->Find("Deep");
+             deep->SetLocalPosition({-20, 30, 0});
+             deep->SetLocalScale({-2, 3, 1});
+         }},
         {"a row turns", [&] { row(6)->SetLocalEulerAngles({0, 0, 30}); }},
         {"a widget is switched off", [&] { row(29)->Get<Widget>("Plate")->SetEnabled(false); }},
         {"a row is switched off", [&] { row(0)->SetActive(false); }},
