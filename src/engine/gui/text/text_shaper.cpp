@@ -125,7 +125,7 @@ private:
             Flush();
             return;
         }
-        FontFace& face = font.FaceFor(cluster);
+        FontFace& face = FaceOf(cluster);
         const hb_script_t script = ScriptOf(cluster);
         const bool joins =
             run.face == &face && (IsNeutral(script) || IsNeutral(run.script) || script == run.script);
@@ -140,6 +140,17 @@ private:
         }
     }
 
+    // Most characters of a text are ASCII, each met many times: the font is asked for its face once a text.
+    FontFace& FaceOf(std::u32string_view cluster) {
+        const char32_t code = cluster.front();
+        if (cluster.size() != 1 || code >= asciiFaces.size()) {
+            return font.FaceFor(cluster);
+        }
+        FontFace*& known = asciiFaces[code];
+        known = known ? known : &font.FaceFor(cluster);
+        return *known;
+    }
+
     void Flush() {
         if (run.face) {
             ShapeRun();
@@ -149,9 +160,7 @@ private:
 
     // Word by word, each with the space after it, so that words met again are not shaped again.
     void ShapeRun() {
-        for (int at = run.first; at < run.end; ++at) {
-            shaped.clusterStarts[static_cast<std::size_t>(at)] = false;
-        }
+        std::fill(shaped.clusterStarts.begin() + run.first, shaped.clusterStarts.begin() + run.end, false);
         for (int first = run.first; first < run.end;) {
             int end = first;
             while (end < run.end && text[static_cast<std::size_t>(end)] != ' ') {
@@ -244,6 +253,8 @@ private:
     };
     std::array<Space, 4> spaces;
     int spaceCount = 0;
+
+    std::array<FontFace*, 128> asciiFaces{};
 };
 
 void ShapeInBuffer(hb_buffer_t* buffer, const FontFace& face, std::u32string_view characters,
