@@ -1,3 +1,7 @@
+#include <array>
+#include <optional>
+#include <string_view>
+
 #include "activities/charge/month_card_mgr.h"
 #include "app/values/misc_mgr.h"
 #include "core/local_save.h"
@@ -166,16 +170,36 @@ TEST_F(QuestWindows, EveryCellTheViewComesToStandsInItsPlaceInTheOrder) {
         }
         return showsLast;
     };
-    for (int open = 0; open < 2; ++open) {
+    const auto progress = [this](std::uint32_t count) {
+        MSG::MsgQuestTargetStateSync sync;
+        sync.questId = 5000 + kQuests - 1;
+        sync.targetStatus = MakeRef<MSG::MsgQuestTargetStatus>();
+        sync.targetStatus->questTargetId = 1101;
+        sync.targetStatus->currentCount = count;
+        Receive(MSG_QUEST_QUEST_TARGET_STATE_SYNC, sync);
+    };
+    // The last quest's count, sent while the window is closed before an open or once it shows.
+    struct Open {
+        std::optional<std::uint32_t> countBefore;
+        std::optional<std::uint32_t> countWhileShown;
+        std::string_view lastShows;
+    };
+    const std::array opens{
+        Open{{}, {}, "0/1"},
+        // Nothing changed: the cells that the drags switched on are off again, and the rest as they were.
+        Open{{}, {}, "0/1"},
+        Open{{}, 1, "1/1"},
+        Open{0, {}, "0/1"},
+    };
+    for (const Open& open : opens) {
+        if (open.countBefore) {
+            progress(*open.countBefore);
+        }
         window.ShowUIByTabType(eQuestInfoUITabType::eQIUITT_Main);
         Settle();
-        if (open == 1) {
-            MSG::MsgQuestTargetStateSync progress;
-            progress.questId = 5000 + kQuests - 1;
-            progress.targetStatus = MakeRef<MSG::MsgQuestTargetStatus>();
-            progress.targetStatus->questTargetId = 1101;
-            progress.targetStatus->currentCount = 1;
-            Receive(MSG_QUEST_QUEST_TARGET_STATE_SYNC, progress);
+        EXPECT_FALSE(cells.back()->GetSceneNode()->ActiveSelf()) << "the last cell is on at the open";
+        if (open.countWhileShown) {
+            progress(*open.countWhileShown);
             Settle();
         }
         constexpr int kMostDrags = 20;
@@ -186,7 +210,7 @@ TEST_F(QuestWindows, EveryCellTheViewComesToStandsInItsPlaceInTheOrder) {
         }
         EXPECT_LT(drags, kMostDrags) << "the view never came to the last cell";
         EXPECT_EQ(CellPart(5000 + kQuests - 1, "TitleContainer/TargetProgressBar/NumberLabel"),
-                  open == 0 ? "0/1" : "1/1");
+                  open.lastShows);
         window.SetVisible(false);
         Settle();
     }

@@ -106,13 +106,25 @@ public:
     }
 
 private:
+    /// What the cells were filled from last: from the same again, each cell shows or follows its quest still.
+    struct FilledFrom {
+        bool operator==(const FilledFrom&) const = default;
+
+        std::uint32_t questChanges = 0;
+        std::uint32_t firstPetCfgId = 0;
+    };
+
     void FillCells();
+    /// Refreshes the cells switched on and has the rest follow their quests. Whether the order was made
+    /// again.
+    bool FillEachCell();
     /// Whether any cell was deleted.
     bool DeleteStaleCells();
     /// Of the cells in the grid's order, those from the top to where `clip` reaches, and one view below it.
     int CellsInReach(const Rect& clip) const;
-    /// Switches on the first `count` cells in the grid's order and off the rest.
-    void SwitchCells(int count);
+    /// Switches on the first `count` cells in the grid's order and off the rest. In an order kept, only the
+    /// cells between the count before and this one change.
+    void SwitchCells(int count, bool reordered);
     /// While the page shows, switches on the cells that the view comes near.
     Task FollowView();
 
@@ -120,6 +132,7 @@ private:
     /// The cells as the grid orders them, by name.
     List<Ref<MainQuestInfoWidget>> orderedCells;
     int cellsOn = 0;
+    std::optional<FilledFrom> filledFrom;
     TaskHandle following;
     Tracked lifetime;
 };
