@@ -12,6 +12,7 @@
 #include "engine/gui/panel.h"
 #include "engine/gui/sprite.h"
 #include "engine/gui/ui_root.h"
+#include "engine/render/texture.h"
 #include "items/rewards/reward_cells.h"
 #include "items/sample_items.h"
 #include "protocol/activity/month_card.pb.h"
@@ -132,6 +133,19 @@ TEST_F(QuestWindows, CellsBuiltWhileClosedShowTheirQuestsAtTheOpen) {
     EXPECT_EQ(Cell(2)->GetSceneNode()->Name(), "102000002");
     EXPECT_EQ(CellPart(2, "MainContainer/TitleLabel"), QuestConfigMgr::Instance().GetConfig(2)->Title);
     EXPECT_TRUE(Shows("0/1"));
+}
+
+// Band for band the cells' icons unpack slower than the page's backdrop, so the page asks for them as it
+// opens, before the window asks for the rest of its pictures.
+TEST_F(QuestWindows, TheCellsIconsAreOnTheirWayBeforeTheWindowAsksForItsPictures) {
+    QuestInfoUI& window = QuestInfoUI::Instance();
+    window.CheckLoadResource();
+    window.Init();
+    Hold(2, eQS_InComplete, {{1002, 0, false}});
+    Settle();
+    ASSERT_FALSE(Texture::IsAnyUnpacking());
+    window.GetMainModule()->SetVisible(true);
+    EXPECT_TRUE(Texture::IsAnyUnpacking());
 }
 
 // A long list has hundreds of cells and the view shows four: whichever cell the view comes to as the player

@@ -207,6 +207,9 @@ MainQuestInfoUIModule::MainQuestInfoUIModule(Handle<Node> node)
 void MainQuestInfoUIModule::OnPreOpen() {
     QuestMgr::Instance().OnQuestChangeAction.Add(&lifetime, [this](Ref<QuestInfo>) { Refresh(); });
     Refresh();
+    // Band for band, the cells' icons unpack slower than the page's backdrop: asked for after it, they were
+    // left to unpack alone once it had come.
+    cellPictures.Prepare(*questWigetDict.GetUIGrid()->GetNode());
     following.Stop();
     following = StartTask(FollowView(), &lifetime);
 }

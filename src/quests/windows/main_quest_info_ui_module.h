@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/base/task.h"
+#include "engine/gui/picture_widget.h"
 #include "quests/store/quest_enums.h"
 #include "quests/windows/quest_info_ui_module.h"
 #include "ui/framework/list_cell.h"
@@ -132,6 +133,7 @@ private:
     /// The cells as the grid orders them, by name.
     List<Ref<MainQuestInfoWidget>> orderedCells;
     int cellsOn = 0;
+    PictureWidget::Kept cellPictures;
     std::optional<FilledFrom> filledFrom;
     TaskHandle following;
     Tracked lifetime;
