@@ -1,5 +1,7 @@
 #include "quests/store/quest_mgr.h"
 
+#include <functional>
+
 #include "login/login_mgr.h"
 #include "protocol/world/quest.pb.h"
 #include "quests/store/quest_config.h"
@@ -209,6 +211,52 @@ TEST_F(QuestStore, TargetSyncsMatchSlotAndTarget) {
     sync(0, 1, 1);
     EXPECT_TRUE(quests.GetQuestInfo(20)->IsQuestTargetFinish(1));
     EXPECT_EQ(changes, (List<std::uint32_t>{20}));
+}
+
+// A window that keeps what it showed of the quests compares this count; a change it missed would show stale.
+TEST_F(QuestStore, EveryChangeToTheQuestsHeldMovesTheCount) {
+    const auto target = [](std::uint32_t index, std::uint32_t targetId) {
+        MSG::MsgQuestTargetStateSync message;
+        message.questId = 20;
+        message.index = index;
+        message.targetStatus = MakeRef<MSG::MsgQuestTargetStatus>();
+        message.targetStatus->questTargetId = targetId;
+        message.targetStatus->currentCount = 1;
+        test::Deliver(MSG_QUEST_QUEST_TARGET_STATE_SYNC, message);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        bool changes;
+    } steps[] = {
+        {"an accepted-quest sync", [&] { Sync({Base(20, eQS_InComplete)}, 1); }, true},
+        {"a target sync", [&] { target(0, 1); }, true},
+        {"a target sync for another slot", [&] { target(1, 1); }, false},
+        {"a state sync", [&] { State(Base(20, eQS_InComplete)); }, true},
+        {"an accept",
+         [] {
+             MSG::MsgQuestAcceptQuestRes accepted;
+             accepted.questId = 12;
+             accepted.questTarget = {1};
+             test::Deliver(MSG_QUEST_ACCEPT_QUEST_RES, accepted);
+         },
+         true},
+        {"a giver sync",
+         [] {
+             MSG::MsgQuestNpcGiverSync sync;
+             sync.npcId = kGiver;
+             sync.questNpcGiverInfo = {Base(20, eQS_InComplete)};
+             test::Deliver(MSG_QUEST_NPC_GIVER_SYNC, sync);
+         },
+         true},
+        {"a quest over", [&] { State(Base(20, eQS_Over)); }, true},
+        {"a disconnect", [] { LoginMgr::Instance().OnDisConnecAction(); }, true},
+    };
+    for (const auto& step : steps) {
+        const std::uint32_t before = quests.Changes();
+        step.act();
+        EXPECT_EQ(quests.Changes() != before, step.changes) << step.what;
+    }
 }
 
 TEST_F(QuestStore, AnOpenWindowCheckGoesForEveryQuestThatAsksForAWindow) {

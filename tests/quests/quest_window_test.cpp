@@ -1,3 +1,7 @@
+#include <array>
+#include <optional>
+#include <string_view>
+
 #include "activities/charge/month_card_mgr.h"
 #include "app/values/misc_mgr.h"
 #include "core/local_save.h"
@@ -8,6 +12,7 @@
 #include "engine/gui/panel.h"
 #include "engine/gui/sprite.h"
 #include "engine/gui/ui_root.h"
+#include "engine/render/texture.h"
 #include "items/rewards/reward_cells.h"
 #include "items/sample_items.h"
 #include "protocol/activity/month_card.pb.h"
@@ -130,6 +135,19 @@ TEST_F(QuestWindows, CellsBuiltWhileClosedShowTheirQuestsAtTheOpen) {
     EXPECT_TRUE(Shows("0/1"));
 }
 
+// Band for band the cells' icons unpack slower than the page's backdrop, so the page asks for them as it
+// opens, before the window asks for the rest of its pictures.
+TEST_F(QuestWindows, TheCellsIconsAreOnTheirWayBeforeTheWindowAsksForItsPictures) {
+    QuestInfoUI& window = QuestInfoUI::Instance();
+    window.CheckLoadResource();
+    window.Init();
+    Hold(2, eQS_InComplete, {{1002, 0, false}});
+    Settle();
+    ASSERT_FALSE(Texture::IsAnyUnpacking());
+    window.GetMainModule()->SetVisible(true);
+    EXPECT_TRUE(Texture::IsAnyUnpacking());
+}
+
 // A long list has hundreds of cells and the view shows four: whichever cell the view comes to as the player
 // drags stands in its place in the grid's order, shown, from the first open to a re-open, and shows what its
 // quest became while the view was away from it.
@@ -166,16 +184,36 @@ TEST_F(QuestWindows, EveryCellTheViewComesToStandsInItsPlaceInTheOrder) {
         }
         return showsLast;
     };
-    for (int open = 0; open < 2; ++open) {
+    const auto progress = [this](std::uint32_t count) {
+        MSG::MsgQuestTargetStateSync sync;
+        sync.questId = 5000 + kQuests - 1;
+        sync.targetStatus = MakeRef<MSG::MsgQuestTargetStatus>();
+        sync.targetStatus->questTargetId = 1101;
+        sync.targetStatus->currentCount = count;
+        Receive(MSG_QUEST_QUEST_TARGET_STATE_SYNC, sync);
+    };
+    // The last quest's count, sent while the window is closed before an open or once it shows.
+    struct Open {
+        std::optional<std::uint32_t> countBefore;
+        std::optional<std::uint32_t> countWhileShown;
+        std::string_view lastShows;
+    };
+    const std::array opens{
+        Open{{}, {}, "0/1"},
+        // Nothing changed: the cells that the drags switched on are off again, and the rest as they were.
+        Open{{}, {}, "0/1"},
+        Open{{}, 1, "1/1"},
+        Open{0, {}, "0/1"},
+    };
+    for (const Open& open : opens) {
+        if (open.countBefore) {
+            progress(*open.countBefore);
+        }
         window.ShowUIByTabType(eQuestInfoUITabType::eQIUITT_Main);
         Settle();
-        if (open == 1) {
-            MSG::MsgQuestTargetStateSync progress;
-            progress.questId = 5000 + kQuests - 1;
-            progress.targetStatus = MakeRef<MSG::MsgQuestTargetStatus>();
-            progress.targetStatus->questTargetId = 1101;
-            progress.targetStatus->currentCount = 1;
-            Receive(MSG_QUEST_QUEST_TARGET_STATE_SYNC, progress);
+        EXPECT_FALSE(cells.back()->GetSceneNode()->ActiveSelf()) << "the last cell is on at the open";
+        if (open.countWhileShown) {
+            progress(*open.countWhileShown);
             Settle();
         }
         constexpr int kMostDrags = 20;
@@ -186,7 +224,7 @@ TEST_F(QuestWindows, EveryCellTheViewComesToStandsInItsPlaceInTheOrder) {
         }
         EXPECT_LT(drags, kMostDrags) << "the view never came to the last cell";
         EXPECT_EQ(CellPart(5000 + kQuests - 1, "TitleContainer/TargetProgressBar/NumberLabel"),
-                  open == 0 ? "0/1" : "1/1");
+                  open.lastShows);
         window.SetVisible(false);
         Settle();
     }

@@ -153,6 +153,7 @@ void QuestMgr::NpcCommandReq(eQuestTargetType targetType, std::uint32_t questId,
 
 void QuestMgr::OnDisConnecAction() {
     ++connectionSerial;
+    ++changes;
     questInfoDict.clear();
     for (auto& [npcId, quests] : npcGiverQuestDict) {
         quests.clear();
@@ -169,6 +170,7 @@ Ref<QuestInfo> QuestMgr::TakeOrAdd(std::uint32_t questId) {
     const auto quest = MakeRef<QuestInfo>();
     quest->questId = questId;
     questInfoDict.Set(questId, quest);
+    ++changes;
     return quest;
 }
 
@@ -196,6 +198,7 @@ void QuestMgr::bindNpcQuests(NpcQuestDict& index, std::uint32_t npcId,
         quest->updateTime = info->updateTime;
         quest->npcGiverId = info->npcGiverId;
         quest->npcResponserId = info->npcResponserId;
+        ++changes;
     }
     OnNpcBindQustAction(npcId);
 }
@@ -221,6 +224,7 @@ void QuestMgr::OnAllAcceptedQuestSync(Ref<MSG::MsgQuestAcceptedQuestSync> sync) 
                 quest->targetInfo[slot] = MakeTarget(target, status.currentCount, status.isCompleted);
             }
         }
+        ++changes;
         if (IsFinishing(quest->questStatus)) {
             onQuestCompleteHandle(quest);
         }
@@ -291,6 +295,7 @@ void QuestMgr::onQuestState(Ref<MSG::MsgQuestStateSync> sync) {
     // The sync's own ids, 0 when left out; those inside its quest record are not used.
     quest->npcGiverId = sync->npcGiverId;
     quest->npcResponserId = sync->npcResponserId;
+    ++changes;
     if (IsFinishing(quest->questStatus)) {
         onQuestCompleteHandle(quest);
     }
@@ -307,6 +312,7 @@ void QuestMgr::OnQuestTargetStateSync(Ref<MSG::MsgQuestTargetStateSync> sync) {
     }
     slot->isCompleted = status.isCompleted;
     slot->currentCount = status.currentCount;
+    ++changes;
     OnQuestChangeAction(quest);
     // Each sync that reports the target done plays it.
     const int movieId = slot->questTargetCfg ? slot->questTargetCfg->CompleteMovieId : 0;
@@ -341,6 +347,7 @@ void QuestMgr::onQuestAccepted(Ref<MSG::MsgQuestAcceptQuestRes> reply) {
             quest->targetInfo[slot] = MakeTarget(target, 0, false);
         }
     }
+    ++changes;
     tidyQuestStatus();
     OnQuestChangeAction(quest);
     QuestTool::HandleFight(quest, true);
@@ -379,6 +386,7 @@ void QuestMgr::tidyQuestStatus() {
     for (const Ref<QuestInfo>& quest : GetAllQuestInfo()) {
         if (quest->questStatus == eQS_Over || quest->questStatus == eQS_Unavailable) {
             questInfoDict.Remove(quest->questId);
+            ++changes;
         }
     }
 }

@@ -47,6 +47,9 @@ public:
     List<Ref<QuestInfo>> GetAllQuestInfo() const;
     /// The same quests by id, in the same order, without a copy.
     const OrderedMap<std::uint32_t, Ref<QuestInfo>>& Quests() const { return questInfoDict; }
+    /// Counts the changes to the quests held (one added, dropped, or its state or targets changed): what
+    /// showed them at the same count shows them still.
+    std::uint32_t Changes() const { return changes; }
 
     /// The last main-line record in store order; records without a row are skipped.
     Ref<QuestInfo> GetMainQuestInfo() const;
@@ -104,6 +107,7 @@ private:
     NpcQuestDict npcResponserQuestDict;
     QuestCheckMgr questCheckMgr;
     std::uint32_t connectionSerial = 0;
+    std::uint32_t changes = 0;
 };
 
 /// Whether the quest asks for a pet, an egg or a rune to be handed over.

@@ -207,6 +207,9 @@ MainQuestInfoUIModule::MainQuestInfoUIModule(Handle<Node> node)
 void MainQuestInfoUIModule::OnPreOpen() {
     QuestMgr::Instance().OnQuestChangeAction.Add(&lifetime, [this](Ref<QuestInfo>) { Refresh(); });
     Refresh();
+    // Band for band, the cells' icons unpack slower than the page's backdrop: asked for after it, they were
+    // left to unpack alone once it had come.
+    cellPictures.Prepare(*questWigetDict.GetUIGrid()->GetNode());
     following.Stop();
     following = StartTask(FollowView(), &lifetime);
 }
@@ -225,7 +228,19 @@ void MainQuestInfoUIModule::Refresh() {
     questWigetDict.ScrollToPos(kListTop, kListTopClip);
 }
 
+// A long list's cells beyond the view, each visited at every open with nothing changed, cost its re-open
+// more than the cells shown: what a cell shows follows the quests held and the first pet alone.
 void MainQuestInfoUIModule::FillCells() {
+    const FilledFrom now{QuestMgr::Instance().Changes(), MiscMgr::Instance().GetFirstPetCfgId()};
+    const bool reordered = now != filledFrom && FillEachCell();
+    filledFrom = now;
+    // Each page opens at the top. A cell that the view cannot reach costs every walk over the window while it
+    // is on, and a long list holds hundreds; switched off while the page is hidden, it costs nothing.
+    const int reach = CellsInReach(questWigetDict.GetScrollView()->HomeRect());
+    SwitchCells(IsVisible() ? std::max(reach, cellsOn) : reach, reordered);
+}
+
+bool MainQuestInfoUIModule::FillEachCell() {
     List<Ref<QuestInfo>> newQuests;
     int found = 0;
     bool changed = false;
@@ -250,18 +265,16 @@ void MainQuestInfoUIModule::FillCells() {
         changed = true;
     }
     // Sorting the cells again costs more than all the rest; unchanged cells keep their order.
-    if (changed || orderedCells.Count() != questWigetDict.GetCount()) {
-        questWigetDict.RePositionNow();
-        orderedCells = questWigetDict.GetValues();
-        std::ranges::sort(orderedCells, std::less{},
-                          [](const Ref<MainQuestInfoWidget>& cell) -> const std::string& {
-                              return cell->GetSceneNode()->Name();
-                          });
+    if (!changed && orderedCells.Count() == questWigetDict.GetCount()) {
+        return false;
     }
-    // Each page opens at the top. A cell that the view cannot reach costs every walk over the window while it
-    // is on, and a long list holds hundreds; switched off while the page is hidden, it costs nothing.
-    const int reach = CellsInReach(questWigetDict.GetScrollView()->HomeRect());
-    SwitchCells(IsVisible() ? std::max(reach, cellsOn) : reach);
+    questWigetDict.RePositionNow();
+    orderedCells = questWigetDict.GetValues();
+    std::ranges::sort(orderedCells, std::less{},
+                      [](const Ref<MainQuestInfoWidget>& cell) -> const std::string& {
+                          return cell->GetSceneNode()->Name();
+                      });
+    return true;
 }
 
 bool MainQuestInfoUIModule::DeleteStaleCells() {
@@ -278,8 +291,11 @@ int MainQuestInfoUIModule::CellsInReach(const Rect& clip) const {
     return std::min(CellsWithinAView(*questWigetDict.GetUIGrid(), clip), orderedCells.Count());
 }
 
-void MainQuestInfoUIModule::SwitchCells(int count) {
-    for (int place = 0; place < orderedCells.Count(); ++place) {
+void MainQuestInfoUIModule::SwitchCells(int count, bool reordered) {
+    const int from = reordered ? 0 : std::min(count, cellsOn);
+    const int to =
+        reordered ? orderedCells.Count() : std::min(std::max(count, cellsOn), orderedCells.Count());
+    for (int place = from; place < to; ++place) {
         MainQuestInfoWidget& cell = *orderedCells[place];
         cell.SetVisible(place < count);
         if (place < count) {
@@ -297,7 +313,7 @@ Task MainQuestInfoUIModule::FollowView() {
         co_await NextFrame();
         const int reach = CellsInReach(questWigetDict.GetScrollView()->GetPanel()->LocalRect());
         if (reach > cellsOn) {
-            SwitchCells(reach);
+            SwitchCells(reach, false);
         }
     }
 }

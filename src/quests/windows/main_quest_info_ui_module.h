@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/base/task.h"
+#include "engine/gui/picture_widget.h"
 #include "quests/store/quest_enums.h"
 #include "quests/windows/quest_info_ui_module.h"
 #include "ui/framework/list_cell.h"
@@ -106,13 +107,25 @@ public:
     }
 
 private:
+    /// What the cells were filled from last: from the same again, each cell shows or follows its quest still.
+    struct FilledFrom {
+        bool operator==(const FilledFrom&) const = default;
+
+        std::uint32_t questChanges = 0;
+        std::uint32_t firstPetCfgId = 0;
+    };
+
     void FillCells();
+    /// Refreshes the cells switched on and has the rest follow their quests. Whether the order was made
+    /// again.
+    bool FillEachCell();
     /// Whether any cell was deleted.
     bool DeleteStaleCells();
     /// Of the cells in the grid's order, those from the top to where `clip` reaches, and one view below it.
     int CellsInReach(const Rect& clip) const;
-    /// Switches on the first `count` cells in the grid's order and off the rest.
-    void SwitchCells(int count);
+    /// Switches on the first `count` cells in the grid's order and off the rest. In an order kept, only the
+    /// cells between the count before and this one change.
+    void SwitchCells(int count, bool reordered);
     /// While the page shows, switches on the cells that the view comes near.
     Task FollowView();
 
@@ -120,6 +133,8 @@ private:
     /// The cells as the grid orders them, by name.
     List<Ref<MainQuestInfoWidget>> orderedCells;
     int cellsOn = 0;
+    PictureWidget::Kept cellPictures;
+    std::optional<FilledFrom> filledFrom;
     TaskHandle following;
     Tracked lifetime;
 };
