@@ -57,8 +57,7 @@ std::string_view FaultOf(const Label& label) {
 }  // namespace
 
 bool Harness::IsShown(const Target& target) const {
-    const Handle<Node> node = target.Find();
-    return node && HasVisibleWidget(*node);
+    return target.IsShown();
 }
 
 std::string Harness::TextOf(const Target& target) const {

@@ -67,6 +67,22 @@ Handle<Node> Target::Find() const {
     return matches.empty() ? nullptr : matches.front().node;
 }
 
+// A node in a switched-off part of the tree shows nothing, so those parts are not walked: long lists keep
+// most of their rows switched off, and benchmarks ask this between frames.
+bool Target::IsShown() const {
+    const List<std::string> names = SplitNonEmpty(path, "/");
+    if (names.empty()) {
+        return node && HasVisibleWidget(*node);
+    }
+    bool shown = false;
+    for (const Handle<Node>& root : SceneManager::Roots()) {
+        root->Visit(
+            [&](Node& one) { shown = shown || (SkippedLevels(names, one) >= 0 && HasVisibleWidget(one)); },
+            false);
+    }
+    return shown;
+}
+
 Handle<Node> Target::Require() const {
     const Handle<Node> found = Find();
     if (!found) {

@@ -20,6 +20,9 @@ public:
     /// Empty when there is no such node.
     Handle<Node> Find() const;
 
+    /// Whether a node at the path shows a widget: the one that `Find` would give, when one does.
+    bool IsShown() const;
+
     /// Throws when there is no such node.
     Handle<Node> Require() const;
 
