@@ -77,6 +77,15 @@ protected:
         Receive(MSG_FRIEND_INFO_SYNC, sync);
     }
 
+    /// Friends of the ids from `first` to `last`, each named by his id.
+    void SyncFriends(std::uint64_t first, std::uint64_t last) {
+        List<Ref<MSG::MsgFriendInfo>> infos;
+        for (std::uint64_t id = first; id <= last; ++id) {
+            infos.push_back(Friend(id, Format("Friend {0}", id)));
+        }
+        Sync(infos);
+    }
+
     void Apply(List<Ref<MSG::MsgFriendBaseInfo>> infos) {
         MSG::MsgFriendNotifyNewFriendSync sync;
         sync.friendBaseInfo = std::move(infos);
@@ -332,25 +341,18 @@ TEST_F(Friends, EveryRowTheViewComesToStandsInItsPlace) {
     window.CheckLoadResource();
     window.Init();
     const std::string list = "FriendUI/FriendContainer/FriendContainer/ScrollView";
-    const auto sync = [&](std::uint64_t first, std::uint64_t last) {
-        List<Ref<MSG::MsgFriendInfo>> infos;
-        for (std::uint64_t id = first; id <= last; ++id) {
-            infos.push_back(Friend(id, Format("Friend {0}", id)));
-        }
-        Sync(infos);
-    };
     // The grid orders by name, as text.
     const auto rowsInOrder = [&] {
         List<Handle<Node>> rows = Find(list + "/Grid")->Children();
         rows.Sort([](const Handle<Node>& a, const Handle<Node>& b) { return a->Name() < b->Name(); });
         return rows;
     };
-    sync(100, 139);
+    SyncFriends(100, 139);
     for (int open = 0; open < 2; ++open) {
         window.ShowUIByTabType(eFriendTabType::eFTT_Main);
         Settle();
         if (open == 1) {
-            sync(140, 159);
+            SyncFriends(140, 159);
             Settle();
         }
         EXPECT_TRUE(test::ShowsEachRowInPlaceToTheEnd(*this, list, rowsInOrder(), 2, [this] { Settle(); }))
@@ -370,21 +372,14 @@ TEST_F(Friends, AListMeasuredWhileClosedRestsAtItsLastLineAfterEachChange) {
     window.CheckLoadResource();
     window.Init();
     const std::string list = "FriendUI/FriendContainer/FriendContainer/ScrollView";
-    const auto sync = [&](std::uint64_t first, std::uint64_t last) {
-        List<Ref<MSG::MsgFriendInfo>> infos;
-        for (std::uint64_t id = first; id <= last; ++id) {
-            infos.push_back(Friend(id, Format("Friend {0}", id)));
-        }
-        Sync(infos);
-    };
-    sync(100, 139);
+    SyncFriends(100, 139);
     const struct {
         const char* change;
         std::function<void()> make;
         const char* last;
     } changes[] = {
         {"as they came", [] {}, "139"},
-        {"more friends", [&] { sync(140, 159); }, "159"},
+        {"more friends", [&] { SyncFriends(140, 159); }, "159"},
         {"the last line gone",
          [&] {
              Receive(MSG_FRIEND_DELETE_RES, DeleteReply(159, eFT_Friend));
