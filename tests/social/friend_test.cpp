@@ -5,6 +5,7 @@
 #include "config/msg_cfg_tool.h"
 #include "engine/base/format.h"
 #include "engine/gui/controls/button.h"
+#include "engine/gui/controls/scroll_view.h"
 #include "engine/gui/label.h"
 #include "login/login_mgr.h"
 #include "net/server_time_mgr.h"
@@ -74,6 +75,15 @@ protected:
         MSG::MsgFriendInfoSync sync;
         sync.friendInfos = std::move(infos);
         Receive(MSG_FRIEND_INFO_SYNC, sync);
+    }
+
+    /// Friends of the ids from `first` to `last`, each named by his id.
+    void SyncFriends(std::uint64_t first, std::uint64_t last) {
+        List<Ref<MSG::MsgFriendInfo>> infos;
+        for (std::uint64_t id = first; id <= last; ++id) {
+            infos.push_back(Friend(id, Format("Friend {0}", id)));
+        }
+        Sync(infos);
     }
 
     void Apply(List<Ref<MSG::MsgFriendBaseInfo>> infos) {
@@ -331,29 +341,65 @@ TEST_F(Friends, EveryRowTheViewComesToStandsInItsPlace) {
     window.CheckLoadResource();
     window.Init();
     const std::string list = "FriendUI/FriendContainer/FriendContainer/ScrollView";
-    const auto sync = [&](std::uint64_t first, std::uint64_t last) {
-        List<Ref<MSG::MsgFriendInfo>> infos;
-        for (std::uint64_t id = first; id <= last; ++id) {
-            infos.push_back(Friend(id, Format("Friend {0}", id)));
-        }
-        Sync(infos);
-    };
     // The grid orders by name, as text.
     const auto rowsInOrder = [&] {
         List<Handle<Node>> rows = Find(list + "/Grid")->Children();
         rows.Sort([](const Handle<Node>& a, const Handle<Node>& b) { return a->Name() < b->Name(); });
         return rows;
     };
-    sync(100, 139);
+    SyncFriends(100, 139);
     for (int open = 0; open < 2; ++open) {
         window.ShowUIByTabType(eFriendTabType::eFTT_Main);
         Settle();
         if (open == 1) {
-            sync(140, 159);
+            SyncFriends(140, 159);
             Settle();
         }
         EXPECT_TRUE(test::ShowsEachRowInPlaceToTheEnd(*this, list, rowsInOrder(), 2, [this] { Settle(); }))
             << "open " << open;
+        window.SetVisible(false);
+        Settle();
+    }
+}
+
+// The list's view is measured as its rows are listed while the window is closed: after each kind of change
+// while closed, drags past the end come back to rest with the last line of friends at the foot of the view,
+// not cut off and with no empty line below it.
+TEST_F(Friends, AListMeasuredWhileClosedRestsAtItsLastLineAfterEachChange) {
+    constexpr int kDrags = 12;
+    test::OpenFunctions({eFunctionTokenType::eFTT_Friend});
+    FriendUI& window = FriendUI::Instance();
+    window.CheckLoadResource();
+    window.Init();
+    const std::string list = "FriendUI/FriendContainer/FriendContainer/ScrollView";
+    SyncFriends(100, 139);
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        const char* last;
+    } changes[] = {
+        {"as they came", [] {}, "139"},
+        {"more friends", [&] { SyncFriends(140, 159); }, "159"},
+        {"the last line gone",
+         [&] {
+             Receive(MSG_FRIEND_DELETE_RES, DeleteReply(159, eFT_Friend));
+             Receive(MSG_FRIEND_DELETE_RES, DeleteReply(158, eFT_Friend));
+         },
+         "157"},
+        {"nothing", [] {}, "157"},
+    };
+    for (const auto& change : changes) {
+        change.make();
+        window.ShowUIByTabType(eFriendTabType::eFTT_Main);
+        Settle();
+        for (int drag = 0; drag < kDrags; ++drag) {
+            Drag(list, {0, 600});
+            Settle();
+        }
+        const Rect clip = Get<ScrollView>(list)->GetPanel()->WorldRect();
+        const Rect last = Get<Widget>(list + "/Grid/" + change.last)->WorldRect();
+        EXPECT_GE(last.min.y, clip.min.y) << change.change << ": the last line shows whole";
+        EXPECT_LT(last.min.y - clip.min.y, last.Size().y / 2) << change.change << ": no empty line below";
         window.SetVisible(false);
         Settle();
     }

@@ -6,6 +6,7 @@
 #include "config/const_value_config.h"
 #include "config/msg_cfg_tool.h"
 #include "engine/base/format.h"
+#include "engine/gui/controls/scroll_view.h"
 #include "engine/gui/label.h"
 #include "engine/gui/layout/grid.h"
 #include "net/net_mgr.h"
@@ -35,9 +36,9 @@ void PlaceRows(Grid& grid, bool reposition) {
     }
 }
 
-/// One row per entry of the map, in its order; the empty note when there is none.
+/// One row per entry of the map, in its order, each given its record; the empty note when there is none.
 template <class Grid, class Map>
-void RebuildRows(Grid& grid, const Map& entries, Handle<Node> emptyNote, bool reposition) {
+void ListRows(Grid& grid, const Map& entries, Handle<Node> emptyNote) {
     // Asked of the map, so that hundreds of keys are not copied at each open to find none gone.
     List<std::remove_cvref_t<decltype(entries.Keys().front())>> gone;
     for (const auto& [key, row] : grid.GetAllGridItem()) {
@@ -52,6 +53,11 @@ void RebuildRows(Grid& grid, const Map& entries, Handle<Node> emptyNote, bool re
     for (const auto& [key, record] : entries) {
         grid.GetOrAdd(key)->Refresh(record);
     }
+}
+
+template <class Grid, class Map>
+void RebuildRows(Grid& grid, const Map& entries, Handle<Node> emptyNote, bool reposition) {
+    ListRows(grid, entries, emptyNote);
     PlaceRows(grid, reposition);
 }
 
@@ -112,24 +118,27 @@ void FriendMainUIModule::Refresh(bool reposition) {
     friendNumberLabel->SetText(FriendCountText());
     const std::uint32_t most = ConstValueTool::GetUInValue("FriendDrawPowerMaxNum");
     getNumberLabel->SetText(Format("{0}/{1}", PowerGiftsLeft(), most));
+    ListChangedRows();
+    PlaceRows(*friendDict, reposition);
+}
+
+// Friends as the rows last listed them need no look-up of hundreds of rows: each row that runs shows its own
+// record as it stands now as the page comes up, and a dormant one as it wakes (`RowWake`).
+void FriendMainUIModule::ListChangedRows() {
     const FriendMgr& friends = FriendMgr::Instance();
-    // Friends as the rows last listed them need no look-up of hundreds of rows: each row that runs shows its
-    // own record as it stands now as the page comes up, and a dormant one as it wakes (`RowWake`).
-    if (rowsListed == friends.FriendListChanges()) {
-        PlaceRows(*friendDict, reposition);
-        return;
+    if (rowsListed != friends.FriendListChanges()) {
+        ListRows(*friendDict, friends.GetAllFriendInfo(eFT_Friend), noFriendWidget);
+        rowsListed = friends.FriendListChanges();
     }
-    RebuildRows(*friendDict, friends.GetAllFriendInfo(eFT_Friend), noFriendWidget, reposition);
-    rowsListed = friends.FriendListChanges();
 }
 
 void FriendMainUIModule::PrepareRows() {
-    for (const auto& [id, info] : FriendMgr::Instance().GetAllFriendInfo(eFT_Friend)) {
-        friendDict->GetOrAdd(id)->Refresh(info);
-    }
+    ListChangedRows();
     // Placed only at the open, every row would stand moved since the window last listed its pictures, and
     // the next open would walk them all again.
     friendDict->GetUIGrid()->Reposition();
+    // Measured only at the open, the view would walk every row in the first frame the player waits for.
+    friendDict->GetScrollView()->MeasureContent();
 }
 
 bool FriendMainUIModule::IsHaveRedPoint() const {

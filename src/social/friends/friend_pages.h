@@ -42,11 +42,13 @@ public:
     /// The row standing highest; empty when no row holds a friend.
     Ref<FriendMainWidget> GetTopestMainWidget() const;
 
-    /// Builds, fills and places a row for each friend, while the page is hidden: the next open's refresh
-    /// finds them drawn where they stand. Rows of friends gone since stay until that refresh.
+    /// Lists, places and measures the rows, while the page is hidden: the next open's refresh finds them
+    /// drawn where they stand, and its view measured.
     void PrepareRows();
 
 private:
+    /// Lists the rows again when the friend list changed since they last listed it.
+    void ListChangedRows();
     void onFriendUpdateAction();
     void OnTakeAll();
     void OnGiveAll();

@@ -260,12 +260,17 @@ Vec2 ScrollView::ScrollAmount(const Rect& bounds) const {
     return amount;
 }
 
-// The layout is brought up to date and measured here, so the next update need not do it again.
-Vec2 ScrollView::WayToAmount(Vec2 amount) {
+// The next update need not lay out or measure again.
+void ScrollView::MeasureContent() {
     RefreshLayout(*node);
-    const Rect bounds = MeasureNow();
+    MeasureNow();
     boundsChanged = false;
     barsDueAt = 0;
+}
+
+Vec2 ScrollView::WayToAmount(Vec2 amount) {
+    MeasureContent();
+    const Rect bounds = ScrollBounds(measuredContent);
     const Rect view = panel->LocalRect();
     const Vec2 covered = (bounds.Size() - view.Size()) * glm::clamp(amount, 0.0F, 1.0F);
     const Vec2 topLeft{bounds.min.x + covered.x, bounds.max.y - covered.y};

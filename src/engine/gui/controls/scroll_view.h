@@ -35,6 +35,10 @@ public:
         measuredFrame = kNotMeasured;
     }
 
+    /// Lays the content out and measures it now, also while the view is away: a list filled while hidden is
+    /// then found measured as it shows, rather than walked row by row in its first frame.
+    void MeasureContent();
+
     /// Tells the view that rows below it are dormant, so that it wakes them when it shows, switched off too.
     void NoteDormantRows();
 
