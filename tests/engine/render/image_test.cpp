@@ -92,13 +92,13 @@ TEST(ImageDecode, AnRgbPictureKeepsTheColoursAndDropsTheAlpha) {
 TEST(ImageDecode, APackedPicturesSizeIsReadFromItsStart) {
     const std::string packed = PackedImage::Encode(Varied());
     for (const std::optional<Image>& size :
-         {SizeFromStart(packed.substr(0, 20)), std::optional(Image::DecodeSize(packed))}) {
+         {SizeFromStart(packed.substr(0, 24)), std::optional(Image::DecodeSize(packed))}) {
         ASSERT_TRUE(size);
         EXPECT_EQ(size->width, kWidth);
         EXPECT_EQ(size->height, kHeight);
         EXPECT_TRUE(size->pixels.empty());
     }
-    EXPECT_FALSE(SizeFromStart(packed.substr(0, 19)));
+    EXPECT_FALSE(SizeFromStart(packed.substr(0, 23)));
 }
 
 // The pixels must fill the size from the header exactly, neither short of it nor spilling past it, and a cut
@@ -120,7 +120,7 @@ TEST(ImageDecode, APackedPictureWhosePixelsDoNotFillItsSizeIsRefused) {
         {"fewer rows than its pixels", changed(kHeightAt, kHeight - 1)},
         {"more rows than its pixels", changed(kHeightAt, kHeight + 1)},
         {"cut short", packed.substr(0, packed.size() - 3)},
-        {"header only", packed.substr(0, 20)},
+        {"header only", packed.substr(0, 24)},
         {"more after it", packed + packed},
     };
     for (const auto& [what, bytes] : cases) {
