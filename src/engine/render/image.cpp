@@ -197,10 +197,14 @@ void PremultiplyWords(const std::uint8_t* from, std::uint8_t* to, std::size_t co
 
 #if defined(__SSE2__)
 // The same rounding over eight channels at a time, each in sixteen bits, where c * a + 128 still fits. The
-// alpha is multiplied by 255, which rounds back to itself. Returns the pixels left over.
+// alpha is multiplied by 255, which rounds back to itself. Four pixels all opaque or all clear, as most of an
+// atlas page is, come out as they are or cleared, which is what the rounding makes of them. Returns the
+// pixels done.
 std::size_t PremultiplyVectors(const std::uint8_t* from, std::uint8_t* to, std::size_t count) {
     constexpr std::size_t kPixels = sizeof(__m128i) / Image::kChannels;
+    constexpr int kAllLanes = 0xFFFF;
     const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000U));
     const __m128i colours = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
     const __m128i opaque = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
     const __m128i half = _mm_set1_epi16(0x80);
@@ -215,9 +219,15 @@ std::size_t PremultiplyVectors(const std::uint8_t* from, std::uint8_t* to, std::
     for (std::size_t pixel = 0; pixel < whole; pixel += kPixels) {
         const std::size_t at = pixel * Image::kChannels;
         const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
-        const __m128i low = times(_mm_unpacklo_epi8(pixels, zero));
-        const __m128i high = times(_mm_unpackhi_epi8(pixels, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at), _mm_packus_epi16(low, high));
+        const __m128i alphas = _mm_and_si128(pixels, alphaBytes);
+        __m128i result = pixels;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, zero)) == kAllLanes) {
+            result = zero;
+        } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, alphaBytes)) != kAllLanes) {
+            result = _mm_packus_epi16(times(_mm_unpacklo_epi8(pixels, zero)),
+                                      times(_mm_unpackhi_epi8(pixels, zero)));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at), result);
     }
     return whole;
 }

@@ -4,9 +4,6 @@
 #include <zstd_errors.h>
 
 #include <algorithm>
-#include <array>
-#include <bit>
-#include <cstring>
 #include <optional>
 
 #include "engine/base/format.h"
@@ -17,14 +14,17 @@ namespace {
 
 // Binary from its first byte, and unlike any PNG or JPEG start.
 constexpr std::string_view kStart{"\x89WMP\r\n\x1A\n", 8};
-// The start, the version of the form, the width, the height and the compressed pixels. A picture of another
-// version, or of none, is refused: its bytes may mean anything. It carries no checksum of its own: every
-// picture comes out of a bundle, whose reader checks each file's CRC-32 as it reads it, and a second one here
-// took the unpacking worker as long as the inflating.
+// The start, the version of the form, the width, the height, the flags and the compressed pixels. A picture
+// of another version, or of none, is refused: its bytes may mean anything. It carries no checksum of its own:
+// every picture comes out of a bundle, whose reader checks each file's CRC-32 as it reads it, and a second
+// one here took the unpacking worker as long as the inflating.
 constexpr std::size_t kVersionAt = kStart.size();
 constexpr std::size_t kWidthAt = kVersionAt + 4;
 constexpr std::size_t kHeightAt = kWidthAt + 4;
-constexpr std::size_t kHeaderSize = kHeightAt + 4;
+constexpr std::size_t kFlagsAt = kHeightAt + 4;
+constexpr std::size_t kHeaderSize = kFlagsAt + 4;
+// Every alpha is full: premultiplying would leave the pixels as they are, so nothing looks at them again.
+constexpr std::uint32_t kOpaque = 1;
 // Against 19, the highest, this packs an atlas page 25 times sooner into a tenth more room, and unpacks
 // a fifth faster.
 constexpr int kCompression = 9;
@@ -57,38 +57,27 @@ std::string Compressed(const std::vector<std::uint8_t>& pixels) {
     return compressed;
 }
 
-// Whether every alpha is full, read a word of two pixels at a time: premultiplying leaves such a picture as
-// it is (a full-screen backdrop), and this look costs a fraction of it.
+// Whether every alpha is full: premultiplying leaves such a picture as it is (a full-screen backdrop).
 bool IsOpaque(const std::vector<std::uint8_t>& pixels) {
-    constexpr auto kAlphas = std::bit_cast<std::uint64_t>(
-        std::array<std::uint8_t, sizeof(std::uint64_t)>{0, 0, 0, 0xFF, 0, 0, 0, 0xFF});
-    std::size_t at = 0;
-    for (; at + sizeof(std::uint64_t) <= pixels.size(); at += sizeof(std::uint64_t)) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, pixels.data() + at, sizeof(word));
-        if ((word & kAlphas) != kAlphas) {
-            return false;
-        }
-    }
-    for (at += Image::kChannels - 1; at < pixels.size(); at += Image::kChannels) {
-        if (pixels[at] != 0xFF) {
+    for (std::size_t alpha = Image::kChannels - 1; alpha < pixels.size(); alpha += Image::kChannels) {
+        if (pixels[alpha] != 0xFF) {
             return false;
         }
     }
     return true;
 }
 
-// From the top row first and straight alpha into `layout`, in place and in one pass: unpacked into room of
-// its own, a fresh band's pages were touched twice, which cost the workers more than the copy saved.
-void Arrange(Image& image, Image::Layout layout) {
+// Turned over and premultiplied, as asked, in place and in one pass: unpacked into room of its own, a fresh
+// band's pages were touched twice, which cost the workers more than the copy saved.
+void Arrange(Image& image, bool flip, bool premultiply) {
     const std::size_t rowSize = std::size_t{Image::kChannels} * image.width;
-    if (!layout.bottomRowFirst) {
-        if (layout.premultiplied) {
+    if (!flip) {
+        if (premultiply) {
             image.Premultiply();
         }
         return;
     }
-    if (!layout.premultiplied) {
+    if (!premultiply) {
         image.FlipVertically();
         return;
     }
@@ -106,25 +95,25 @@ void Arrange(Image& image, Image::Layout layout) {
     }
 }
 
-}  // namespace
-
-bool IsPacked(std::string_view bytes) {
-    return bytes.starts_with(kStart);
-}
-
-std::string Encode(const Image& image) {
-    if (image.width <= 0 || image.height <= 0 ||
-        image.pixels.size() != std::size_t{Image::kChannels} * image.width * image.height) {
-        throw Error(Format("Cannot pack an image of {0} by {1} pixels", image.width, image.height));
+// The rows bottom first, as the driver takes them: a picture unpacked for the driver, as every picture
+// drawn is, then needs no pass to turn it.
+std::vector<std::uint8_t> BottomRowFirst(const Image& image) {
+    const std::size_t rowSize = std::size_t{Image::kChannels} * image.width;
+    std::vector<std::uint8_t> rows;
+    rows.reserve(image.pixels.size());
+    for (int row = image.height - 1; row >= 0; --row) {
+        const auto first = image.pixels.begin() + static_cast<std::ptrdiff_t>(rowSize * row);
+        rows.insert(rows.end(), first, first + static_cast<std::ptrdiff_t>(rowSize));
     }
-    std::string bytes(kStart);
-    PutNumber(bytes, kVersion);
-    PutNumber(bytes, static_cast<std::uint32_t>(image.width));
-    PutNumber(bytes, static_cast<std::uint32_t>(image.height));
-    return bytes + Compressed(image.pixels);
+    return rows;
 }
 
-std::optional<Image> SizeOf(std::string_view bytes) {
+struct Header {
+    Image size;
+    bool isOpaque = false;
+};
+
+std::optional<Header> HeaderOf(std::string_view bytes) {
     if (!IsPacked(bytes) || bytes.size() < kHeaderSize) {
         return std::nullopt;
     }
@@ -140,30 +129,58 @@ std::optional<Image> SizeOf(std::string_view bytes) {
     if (width == 0 || height == 0) {
         throw Error("The image is damaged");
     }
-    return Image{static_cast<int>(width), static_cast<int>(height), {}};
+    return Header{.size = {static_cast<int>(width), static_cast<int>(height), {}},
+                  .isOpaque = (NumberAt(bytes, kFlagsAt) & kOpaque) != 0};
 }
 
-// Unpacked whole, then put in the layout asked for in one pass.
+}  // namespace
+
+bool IsPacked(std::string_view bytes) {
+    return bytes.starts_with(kStart);
+}
+
+std::string Encode(const Image& image) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() != std::size_t{Image::kChannels} * image.width * image.height) {
+        throw Error(Format("Cannot pack an image of {0} by {1} pixels", image.width, image.height));
+    }
+    std::string bytes(kStart);
+    PutNumber(bytes, kVersion);
+    PutNumber(bytes, static_cast<std::uint32_t>(image.width));
+    PutNumber(bytes, static_cast<std::uint32_t>(image.height));
+    PutNumber(bytes, IsOpaque(image.pixels) ? kOpaque : 0);
+    return bytes + Compressed(BottomRowFirst(image));
+}
+
+std::optional<Image> SizeOf(std::string_view bytes) {
+    std::optional<Header> header = HeaderOf(bytes);
+    if (!header) {
+        return std::nullopt;
+    }
+    return std::move(header->size);
+}
+
+// Unpacked whole, then put in the layout asked for in one pass, or in none.
 Image Decode(std::string_view bytes, Image::Layout layout) {
-    std::optional<Image> image = SizeOf(bytes);
-    if (!image) {
+    std::optional<Header> header = HeaderOf(bytes);
+    if (!header) {
         throw Error("The image is damaged");
     }
+    Image image = std::move(header->size);
     const std::string_view compressed = bytes.substr(kHeaderSize);
-    const std::size_t pixelBytes = std::size_t{Image::kChannels} * image->width * image->height;
-    image->pixels = PixelBuffers::Room(pixelBytes);
-    image->pixels.resize(pixelBytes);
+    const std::size_t pixelBytes = std::size_t{Image::kChannels} * image.width * image.height;
+    image.pixels = PixelBuffers::Room(pixelBytes);
+    image.pixels.resize(pixelBytes);
     const std::size_t size =
-        ZSTD_decompress(image->pixels.data(), image->pixels.size(), compressed.data(), compressed.size());
+        ZSTD_decompress(image.pixels.data(), image.pixels.size(), compressed.data(), compressed.size());
     if (ZSTD_isError(size) && ZSTD_getErrorCode(size) == ZSTD_error_dstSize_tooSmall) {
         throw Error("The image is damaged: it holds more pixels than its size");
     }
-    if (ZSTD_isError(size) || size != image->pixels.size()) {
+    if (ZSTD_isError(size) || size != image.pixels.size()) {
         throw Error("The image is damaged");
     }
-    Arrange(*image, {.bottomRowFirst = layout.bottomRowFirst,
-                     .premultiplied = layout.premultiplied && !IsOpaque(image->pixels)});
-    return *std::move(image);
+    Arrange(image, !layout.bottomRowFirst, layout.premultiplied && !header->isOpaque);
+    return image;
 }
 
 }  // namespace wm::PackedImage

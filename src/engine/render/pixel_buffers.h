@@ -6,8 +6,9 @@
 
 namespace wm::PixelBuffers {
 
-/// As many kept buffers as bands can be unpacking at once: one on each worker.
-inline constexpr std::size_t kKept = 6;
+/// Two for each worker: a full-page window's first open unpacks its backdrop and atlases in two waves of
+/// bands, and the second starts before the first has been handed over, so with one each it found none kept.
+inline constexpr std::size_t kKept = 12;
 /// A band's pixels are about a megabyte; smaller blocks the heap serves from pages it already has.
 inline constexpr std::size_t kSmallestKept = std::size_t{512} << 10;
 /// Room made for a band: pictures' bands differ in size, by up to half again, and a kept buffer too small

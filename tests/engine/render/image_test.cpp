@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace wm {
 namespace {
 
@@ -92,13 +94,13 @@ TEST(ImageDecode, AnRgbPictureKeepsTheColoursAndDropsTheAlpha) {
 TEST(ImageDecode, APackedPicturesSizeIsReadFromItsStart) {
     const std::string packed = PackedImage::Encode(Varied());
     for (const std::optional<Image>& size :
-         {SizeFromStart(packed.substr(0, 20)), std::optional(Image::DecodeSize(packed))}) {
+         {SizeFromStart(packed.substr(0, 24)), std::optional(Image::DecodeSize(packed))}) {
         ASSERT_TRUE(size);
         EXPECT_EQ(size->width, kWidth);
         EXPECT_EQ(size->height, kHeight);
         EXPECT_TRUE(size->pixels.empty());
     }
-    EXPECT_FALSE(SizeFromStart(packed.substr(0, 19)));
+    EXPECT_FALSE(SizeFromStart(packed.substr(0, 23)));
 }
 
 // The pixels must fill the size from the header exactly, neither short of it nor spilling past it, and a cut
@@ -120,7 +122,7 @@ TEST(ImageDecode, APackedPictureWhosePixelsDoNotFillItsSizeIsRefused) {
         {"fewer rows than its pixels", changed(kHeightAt, kHeight - 1)},
         {"more rows than its pixels", changed(kHeightAt, kHeight + 1)},
         {"cut short", packed.substr(0, packed.size() - 3)},
-        {"header only", packed.substr(0, 20)},
+        {"header only", packed.substr(0, 24)},
         {"more after it", packed + packed},
     };
     for (const auto& [what, bytes] : cases) {
@@ -177,6 +179,37 @@ TEST(ImageDecode, PremultiplyingRoundsEachColourTimesAlphaToTheNearest) {
                 << "colour " << int{every.pixels[start + channel]} << ", alpha " << alpha;
         }
         ASSERT_EQ(premultiplied.pixels[start + 3], alpha);
+    }
+}
+
+// Four pixels alike in being opaque or clear are taken together; a block not all alike, or a run that starts
+// mid-block, is worked pixel by pixel. Either way, in place or into other room, each comes out as the
+// rounding makes it.
+TEST(ImageDecode, PremultiplyingRunsOfOpaqueOrClearPixelsRoundsAsAnyOther) {
+    const std::vector<std::array<std::uint8_t, 4>> blocks = {
+        {255, 255, 255, 255}, {0, 0, 0, 0}, {255, 255, 255, 254}, {1, 0, 0, 0}, {255, 0, 255, 0}};
+    for (const int shift : {0, 2}) {
+        std::vector<std::uint8_t> alphas(shift, 128);
+        for (const auto& block : blocks) {
+            alphas.insert(alphas.end(), block.begin(), block.end());
+        }
+        Image image = Image::Filled(static_cast<int>(alphas.size()), 1, {});
+        std::vector<std::uint8_t> expected(image.pixels.size());
+        for (std::size_t pixel = 0; pixel < alphas.size(); ++pixel) {
+            for (std::size_t channel = 0; channel < 3; ++channel) {
+                const auto colour = static_cast<std::uint8_t>((pixel * 53) + (channel * 91) + 7);
+                image.pixels[(pixel * Image::kChannels) + channel] = colour;
+                expected[(pixel * Image::kChannels) + channel] =
+                    static_cast<std::uint8_t>(((colour * alphas[pixel]) + 127) / 255);
+            }
+            image.pixels[(pixel * Image::kChannels) + 3] = alphas[pixel];
+            expected[(pixel * Image::kChannels) + 3] = alphas[pixel];
+        }
+        std::vector<std::uint8_t> copied(image.pixels.size());
+        Image::Premultiply(image.pixels.data(), copied.data(), image.pixels.size());
+        EXPECT_EQ(copied, expected) << "shifted by " << shift;
+        image.Premultiply();
+        EXPECT_EQ(image.pixels, expected) << "in place, shifted by " << shift;
     }
 }
 

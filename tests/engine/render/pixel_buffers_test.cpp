@@ -55,7 +55,7 @@ TEST_F(PixelBuffersTest, RoomMadeForABandFitsTheLargestBand) {
     EXPECT_EQ(PixelBuffers::Room(PixelBuffers::kBandRoom).data(), pages);
 }
 
-TEST_F(PixelBuffersTest, BuffersNotOfABandsSizeAndThoseBeyondTheWorkersAreLeftToTheCaller) {
+TEST_F(PixelBuffersTest, BuffersNotOfABandsSizeAndThoseBeyondTheKeptAreLeftToTheCaller) {
     for (const std::size_t bytes : {kBand - 1, PixelBuffers::kBandRoom + 1}) {
         std::vector<std::uint8_t> other = Lent(bytes);
         EXPECT_FALSE(PixelBuffers::Keep(other));
