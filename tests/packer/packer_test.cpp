@@ -279,6 +279,24 @@ TEST_F(PackerTest, ALargePageComesInBandsThatMakeThePage) {
     EXPECT_EQ(page.At(500, 603), Color(0, 0, 1));
 }
 
+// A page of under twice a band's pixels is still cut in two, or one worker would unpack it alone; one of well
+// under one and a half bands' stays whole.
+TEST_F(PackerTest, APageOfNearlyTwoBandsComesInTwo) {
+    for (const auto& [name, height] : {std::pair("Tall", 840), std::pair("Short", 560)}) {
+        Source(Format("art/atlases/{0}/scene.svg", name),
+               Format(R"(<svg width="496" height="{0}"><rect width="496" height="{0}" fill="#F00"/></svg>)",
+                      height));
+    }
+    Run();
+    const auto bands = [this](const std::string& name) {
+        return nlohmann::json::parse(Text("dependent/ui/atlas/" + name, name + ".atlas"))
+            .value("bands", nlohmann::json::array())
+            .size();
+    };
+    EXPECT_EQ(bands("tall"), 2U);
+    EXPECT_EQ(bands("short"), 0U);
+}
+
 TEST_F(PackerTest, RulesDecideWhereBundlesShipAndWhenTheyInstall) {
     Source("bundles.tsv", "config/pets\tpackage\tdemand\nconfig/p*\tserver\tstart\n");
     Source("tables/Pets.tsv", "ID\n");
