@@ -184,6 +184,41 @@ TEST_F(PackerTest, AnAtlasKeepsTheHalvedCopiesThatItsSheetAsksFor) {
     EXPECT_EQ(levels("backdrop"), 0);
 }
 
+// A sheet that names a page is packed on that page alone, and its sprites are still found by the atlas's
+// name, on that page's picture.
+TEST_F(PackerTest, ASheetThatNamesAPageIsPackedApart) {
+    Source("art/atlases/Shop/main.xml", R"(<Sprites>
+        <Sprite name="red" size="8 8"><rect width="8" height="8" fill="#F00"/></Sprite>
+        <Sprite name="green" size="8 8"><rect width="8" height="8" fill="#0F0"/></Sprite>
+    </Sprites>)");
+    Source("art/atlases/Shop/prices.xml", R"(<Sprites page="prices">
+        <Sprite name="blue" size="6 6"><rect width="6" height="6" fill="#00F"/></Sprite>
+    </Sprites>)");
+    Run();
+    const Ref<AssetBundle> bundle = Open("dependent/ui/atlas/shop");
+    const Ref<Atlas> atlas = bundle->Load<Atlas>("shop");
+    ASSERT_TRUE(atlas);
+    const struct {
+        const char* name;
+        Color color;
+        int page;
+    } cases[] = {{"red", {1, 0, 0, 1}, 0}, {"green", {0, 1, 0, 1}, 0}, {"blue", {0, 0, 1, 1}, 1}};
+    for (const auto& [name, color, page] : cases) {
+        const AtlasSprite* sprite = atlas->Find(name);
+        ASSERT_TRUE(sprite) << name;
+        EXPECT_EQ(sprite->page, page) << name;
+        EXPECT_EQ(atlas->TextureOf(*sprite)->Pixels().At(sprite->x, sprite->y), color) << name;
+    }
+    const AtlasSprite& blue = *atlas->Find("blue");
+    EXPECT_EQ(Image::Decode(bundle->Load<TextAsset>("shop_prices.pic")->text).At(blue.x, blue.y),
+              Color(0, 0, 1));
+
+    Source("art/atlases/Shop/more.xml", R"(<Sprites page="prices">
+        <Sprite name="red" size="4 4"><rect width="4" height="4"/></Sprite>
+    </Sprites>)");
+    EXPECT_THAT(Failure(), HasSubstr("Shop already has a sprite red"));
+}
+
 TEST_F(PackerTest, AFontsFirstFaceComesWithTheFieldsThatTheClientWouldRasterise) {
     const std::string first = "/usr/share/fonts/truetype/tlwg/Loma.ttf";
     Source("art/fonts.tsv", "thai\t" + first + "\t/usr/share/fonts/truetype/tlwg/Loma-Bold.ttf\n");
@@ -242,6 +277,24 @@ TEST_F(PackerTest, ALargePageComesInBandsThatMakeThePage) {
     EXPECT_EQ(page.At(500, first.height - 1), Color(1, 0, 0));
     EXPECT_EQ(page.At(500, first.height), Color(0, 0, 1));
     EXPECT_EQ(page.At(500, 603), Color(0, 0, 1));
+}
+
+// A page of under twice a band's pixels is still cut in two, or one worker would unpack it alone; one of well
+// under one and a half bands' stays whole.
+TEST_F(PackerTest, APageOfNearlyTwoBandsComesInTwo) {
+    for (const auto& [name, height] : {std::pair("Tall", 840), std::pair("Short", 560)}) {
+        Source(Format("art/atlases/{0}/scene.svg", name),
+               Format(R"(<svg width="496" height="{0}"><rect width="496" height="{0}" fill="#F00"/></svg>)",
+                      height));
+    }
+    Run();
+    const auto bands = [this](const std::string& name) {
+        return nlohmann::json::parse(Text("dependent/ui/atlas/" + name, name + ".atlas"))
+            .value("bands", nlohmann::json::array())
+            .size();
+    };
+    EXPECT_EQ(bands("tall"), 2U);
+    EXPECT_EQ(bands("short"), 0U);
 }
 
 TEST_F(PackerTest, RulesDecideWhereBundlesShipAndWhenTheyInstall) {

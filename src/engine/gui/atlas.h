@@ -24,6 +24,9 @@ struct AtlasSprite {
 
     /// The edges that do not stretch: left, top, right, bottom.
     Vec4 border;
+
+    /// Which of the atlas's pages it lies on.
+    int page = 0;
 };
 
 /// Named pictures on one texture. Its file is JSON:
@@ -37,6 +40,11 @@ struct AtlasSprite {
 /// `kAtlasMipLevels`, which is the default) is how many halved copies smooth it when drawn small: a picture
 /// that fills the screen at about its own size needs none, and then unpacks and uploads a quarter less.
 /// Keep `kPadding` transparent pixels between pictures, or repeat their edges into that gap.
+///
+/// Sprites shown apart from the rest may lie on pages of their own, listed after the first as
+/// `"pages": [{"texture": "prices"}]` (or with `bands`), each sprite saying `"page": 1` for the first of
+/// them: a page is unpacked only once a sprite on it shows, so a window that draws a few sprites of a large
+/// atlas waits for those alone, while every caller still finds them by the atlas's name.
 class Atlas : public Asset {
 public:
     static constexpr std::string_view kExtensions = "atlas";
@@ -53,6 +61,8 @@ public:
     static std::uint32_t DefaultVersion();
 
     explicit Atlas(Ref<Texture> texture, float scale = 1, int mipLevels = kAtlasMipLevels);
+    /// The first page first.
+    Atlas(std::vector<Ref<Texture>> pages, float scale, int mipLevels);
 
     void Add(std::string spriteName, const AtlasSprite& sprite);
 
@@ -60,14 +70,17 @@ public:
     const AtlasSprite* Find(std::string_view spriteName) const;
     List<std::string> SpriteNames() const;
 
-    const Ref<Texture>& GetTexture() const { return texture; }
+    /// The first page's.
+    const Ref<Texture>& GetTexture() const { return pages.front(); }
+    const Ref<Texture>& TextureOf(const AtlasSprite& sprite) const { return pages[sprite.page]; }
+    bool HasOnePage() const { return pages.Count() == 1; }
     float Scale() const { return scale; }
 
-    /// Shared by all its sprites, with the atlas's texture as its main one. Made on first use.
+    /// Shared by all its sprites, with the first page as its main texture. Made on first use.
     const Ref<Material>& GetMaterial();
 
 private:
-    Ref<Texture> texture;
+    List<Ref<Texture>> pages;
     Ref<Material> material;
     float scale;
     std::map<std::string, AtlasSprite, std::less<>> sprites;

@@ -13,8 +13,13 @@ const AtlasSprite* Sprite::GetAtlasSprite() const {
 }
 
 const Texture* Sprite::TextureOfPicture() const {
-    // As `GetAtlasSprite`: a sprite with no name never asks for the default atlas, which loads it.
-    return !spriteName.empty() && GetAtlas() ? GetAtlas()->GetTexture().Get() : nullptr;
+    // As `GetAtlasSprite`: a sprite with no name never asks for the default atlas, which loads it. On an
+    // atlas of several pages, only the sprite's entry tells its page.
+    if (spriteName.empty()) {
+        return nullptr;
+    }
+    const Ref<Atlas>& atlas = GetAtlas();
+    return atlas && atlas->HasOnePage() ? atlas->GetTexture().Get() : nullptr;
 }
 
 std::optional<Sprite::Picture> Sprite::GetPicture() const {
@@ -22,7 +27,7 @@ std::optional<Sprite::Picture> Sprite::GetPicture() const {
     if (!sprite) {
         return std::nullopt;
     }
-    const Ref<Texture>& texture = GetAtlas()->GetTexture();
+    const Ref<Texture>& texture = GetAtlas()->TextureOf(*sprite);
     const Vec2 pixels(sprite->width, sprite->height);
     const Vec2 corner(sprite->x, texture->Height() - sprite->y - sprite->height);
     const float scale = GetAtlas()->Scale();

@@ -12,7 +12,7 @@ WM_COMPONENT(ScaleTexcoord);
 void ScaleTexcoord::Awake() {
     s = node->Get<Sprite>();
     const AtlasSprite* rect = s ? s->GetAtlasSprite() : nullptr;
-    const Ref<Texture>& texture = rect ? s->GetAtlas()->GetTexture() : nullptr;
+    const Ref<Texture>& texture = rect ? s->GetAtlas()->TextureOf(*rect) : nullptr;
     if (!texture || texture->Width() == 0 || texture->Height() == 0) {
         return;
     }

@@ -160,13 +160,14 @@ std::string Paint(const std::vector<Drawing>& drawings, const AtlasPage& page, c
     return EncodePng(canvas.data(), page.width, page.height);
 }
 
-// A page of at least twice this many pixels is cut into bands of about this many, so that the client unpacks
-// a large page on several workers at once rather than on one while the others stand idle.
+// A page of at least one and a half times this many pixels is cut into bands of about this many, so that the
+// client unpacks a large page on several workers at once rather than on one while the others stand idle.
 constexpr long kBandPixels = 256L * 1024;
 
-// The top band first; every band below it of one height, the top one no thinner.
+// The top band first; every band below it of one height, the top one no thinner. The count is rounded to the
+// nearest, so that a page of nearly two bands' pixels is not unpacked whole on one worker.
 std::vector<int> BandHeights(const AtlasPage& page) {
-    const long count = long{page.width} * page.height / kBandPixels;
+    const long count = (long{page.width} * page.height + kBandPixels / 2) / kBandPixels;
     const int rows = static_cast<int>(page.height / std::max(count, 1L)) / kAtlasBandRows * kAtlasBandRows;
     if (count < 2 || rows < kAtlasBandRows) {
         return {page.height};
