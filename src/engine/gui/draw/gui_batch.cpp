@@ -320,6 +320,7 @@ void GuiBatch::Rebuild() {
     indices.reserve(std::bit_ceil(quadCount) * std::size(kQuadIndices));
     quadCalls.reserve(std::bit_ceil(quadCount));
     const float largeArea = LargeArea();
+    NoteProgramsByTurn(largeArea);
     for (const std::uint32_t index : drawn) {
         if (const Item& item = items[index]; item.alpha > 0) {
             const std::size_t firstCall = AddWidget(*item.widget, item.alpha, largeArea);
@@ -338,39 +339,91 @@ void GuiBatch::Rebuild() {
 // A widget's quads keep their order: each joins its call or a later one, since a call drawn before holds none
 // of the widget's rectangle after it.
 std::size_t GuiBatch::AddWidget(const Widget& widget, float alpha, float largeArea) {
-    const Mat4& transform = widget.node->LocalToWorld();
-    widgetCorners.clear();
+    const std::size_t firstQuad = quadCalls.size();
     std::optional<Rect> reach;
-    for (const Quad& quad : widget.geometry) {
-        std::array<Vec2, 4>& corners = widgetCorners.emplace_back();
-        for (std::size_t corner = 0; corner < corners.size(); ++corner) {
-            corners[corner] = TransformPoint(transform, quad.positions[corner]);
-            reach = reach ? Union(*reach, {corners[corner], corners[corner]})
-                          : Rect{corners[corner], corners[corner]};
+    for (std::size_t index = 0; index < widget.geometry.size(); ++index) {
+        for (const Vec2 corner : quadCorners[firstQuad + index]) {
+            reach = reach ? Union(*reach, {corner, corner}) : Rect{corner, corner};
         }
     }
     std::optional<std::size_t> firstCall;
     const Texture* lastTexture = nullptr;
+    int lastProgram = 0;
     std::pair<std::size_t, std::uint8_t> last;
     for (std::size_t index = 0; index < widget.geometry.size(); ++index) {
         const Quad& quad = widget.geometry[index];
         const Ref<Texture>& texture = quad.texture ? quad.texture : Texture::White();
-        const bool isLarge = IsLarge(widgetCorners[index], largeArea);
+        const std::size_t quadIndex = firstQuad + index;
+        const bool isLarge = IsLarge(quadCorners[quadIndex], largeArea);
+        const int program = quadPrograms[quadIndex];
         // The call of the quad before still binds its texture, and nothing was drawn after it since.
-        if (texture.Get() != lastTexture || isLarge) {
-            last = CallFor(texture, isLarge, *reach);
+        if (texture.Get() != lastTexture || program != lastProgram || isLarge) {
+            last = CallFor(texture, isLarge, program, *reach);
             lastTexture = texture.Get();
+            lastProgram = program;
             AddCover(last.first, *reach, widget);
         }
-        Add(quad, index, alpha, last.first, last.second);
+        Add(quad, quadIndex, alpha, last.first, last.second);
         firstCall = firstCall.value_or(last.first);
     }
     return firstCall.value_or(segments.size());
 }
 
+// The software driver's two programs may round a pixel differently, so each quad is drawn by the one that
+// drew it when calls took only the quads that came one after another: that order is played through first.
+void GuiBatch::NoteProgramsByTurn(float largeArea) {
+    quadCorners.clear();
+    quadPrograms.clear();
+    struct Turn {
+        std::array<const Texture*, GuiShader::kMostTextures> textures{};
+        int textureCount = 0;
+        bool isLarge = false;
+        std::size_t firstQuad = 0;
+    };
+    std::optional<Turn> turn;
+    const auto close = [&] {
+        std::fill(quadPrograms.begin() + static_cast<std::ptrdiff_t>(turn->firstQuad), quadPrograms.end(),
+                  static_cast<std::uint8_t>(turn->textureCount));
+    };
+    for (const std::uint32_t index : drawn) {
+        const Item& item = items[index];
+        if (item.alpha <= 0) {
+            continue;
+        }
+        const Mat4& transform = item.widget->node->LocalToWorld();
+        for (const Quad& quad : item.widget->geometry) {
+            std::array<Vec2, 4>& corners = quadCorners.emplace_back();
+            for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+                corners[corner] = TransformPoint(transform, quad.positions[corner]);
+            }
+            const Texture* texture = quad.texture ? quad.texture.Get() : Texture::White().Get();
+            const bool isLarge = IsLarge(corners, largeArea);
+            const auto bound =
+                turn ? std::span(turn->textures).first(turn->textureCount) : std::span<const Texture*>();
+            const bool joins = turn && std::ranges::find(bound, texture) != bound.end() &&
+                               (!isLarge || turn->textureCount == 1);
+            if (joins) {
+                turn->isLarge |= isLarge;
+            } else {
+                if (!turn || turn->textureCount == GuiShader::kMostTextures || turn->isLarge || isLarge) {
+                    if (turn) {
+                        close();
+                    }
+                    turn = Turn{.isLarge = isLarge, .firstQuad = quadPrograms.size()};
+                }
+                turn->textures[turn->textureCount++] = texture;
+            }
+            quadPrograms.push_back(0);
+        }
+    }
+    if (turn) {
+        close();
+    }
+}
+
 void GuiBatch::Add(const Quad& quad, std::size_t quadIndex, float alpha, std::size_t call,
                    std::uint8_t slot) {
-    const std::array<Vec2, 4>& corners = widgetCorners[quadIndex];
+    const std::array<Vec2, 4>& corners = quadCorners[quadIndex];
     Segment& segment = segments[call];
     segment.mostUvChange = glm::max(segment.mostUvChange, UvChange(corners, quad.uvs));
     segment.indexCount += kQuadIndices.size();
@@ -387,21 +440,22 @@ void GuiBatch::Add(const Quad& quad, std::size_t quadIndex, float alpha, std::si
 // widget's rectangle: where nothing overlaps, the order of drawing leaves the same pixels, and a long list's
 // cells then share the calls of the first instead of taking one or two each. A large call is joined only
 // while it is the last, as it may draw around a place hidden after it.
-std::pair<std::size_t, std::uint8_t> GuiBatch::CallFor(const Ref<Texture>& texture, bool isLarge,
+std::pair<std::size_t, std::uint8_t> GuiBatch::CallFor(const Ref<Texture>& texture, bool isLarge, int program,
                                                        const Rect& reach) {
     std::size_t looked = 0;
     for (std::size_t call = segments.size(); !isLarge && call-- > 0;) {
         const Segment& segment = segments[call];
         const auto bound = std::span(segment.textures).first(segment.textureCount);
         const auto found = std::ranges::find(bound, texture);
-        if (found != bound.end() && (!segment.isLarge || call + 1 == segments.size())) {
+        if (found != bound.end() && segment.program == program &&
+            (!segment.isLarge || call + 1 == segments.size())) {
             return {call, static_cast<std::uint8_t>(found - bound.begin())};
         }
         if (DrawnOver(segment, reach, looked)) {
             break;
         }
     }
-    const std::uint8_t slot = SlotFor(texture, isLarge);
+    const std::uint8_t slot = SlotFor(texture, isLarge, program);
     return {segments.size() - 1, slot};
 }
 
@@ -431,8 +485,8 @@ void GuiBatch::AddCover(std::size_t call, const Rect& reach, const Widget& widge
 }
 
 // A large quad joins only a call that binds its texture alone, and keeps that call to it.
-std::uint8_t GuiBatch::SlotFor(const Ref<Texture>& texture, bool isLarge) {
-    if (!segments.empty()) {
+std::uint8_t GuiBatch::SlotFor(const Ref<Texture>& texture, bool isLarge, int program) {
+    if (!segments.empty() && segments.back().program == program) {
         Segment& last = segments.back();
         const auto bound = std::span(last.textures).first(last.textureCount);
         const auto found = std::ranges::find(bound, texture);
@@ -441,9 +495,9 @@ std::uint8_t GuiBatch::SlotFor(const Ref<Texture>& texture, bool isLarge) {
             return static_cast<std::uint8_t>(found - bound.begin());
         }
     }
-    if (segments.empty() || segments.back().textureCount == GuiShader::kMostTextures ||
-        segments.back().isLarge || isLarge) {
-        segments.push_back({.isLarge = isLarge});
+    if (segments.empty() || segments.back().textureCount == segments.back().program ||
+        segments.back().program != program || segments.back().isLarge || isLarge) {
+        segments.push_back({.isLarge = isLarge, .program = program});
     }
     Segment& last = segments.back();
     last.textures[last.textureCount] = texture;
@@ -478,7 +532,11 @@ void GuiBatch::Draw(const GuiLayer& layer) {
         for (int unit = 0; unit < segment.textureCount; ++unit) {
             segment.textures[unit]->Bind(unit, Texture::Alpha::Premultiplied);
         }
-        GuiShader::Use(segment.textureCount, layer);
+        // A unit that the call's program has and none of its quads reads.
+        for (int unit = segment.textureCount; unit < segment.program; ++unit) {
+            Texture::White()->Bind(unit, Texture::Alpha::Premultiplied);
+        }
+        GuiShader::Use(segment.program, layer);
         const bool fullSizeOnly = ReadsFullSizeOnly(segment);
         if (fullSizeOnly) {
             GuiShader::ReadFullSizeOnly(0, segment.textures[0]->Wrap());

@@ -51,6 +51,9 @@ private:
         /// Holds a quad that covers much of the screen, and so keeps to that quad's one texture.
         bool isLarge = false;
 
+        /// The textures of the program that draws it, which may be more than it binds.
+        int program = 0;
+
         /// The most that the texture's coordinates change over a unit of the GUI, of all its quads: u and v
         /// along x, then along y.
         Vec4 mostUvChange{0};
@@ -109,11 +112,12 @@ private:
     /// own, found once for all of them.
     std::size_t AddWidget(const Widget& widget, float alpha, float largeArea);
     void Add(const Quad& quad, std::size_t quadIndex, float alpha, std::size_t call, std::uint8_t slot);
-    std::pair<std::size_t, std::uint8_t> CallFor(const Ref<Texture>& texture, bool isLarge,
+    void NoteProgramsByTurn(float largeArea);
+    std::pair<std::size_t, std::uint8_t> CallFor(const Ref<Texture>& texture, bool isLarge, int program,
                                                  const Rect& reach);
     bool DrawnOver(const Segment& segment, const Rect& reach, std::size_t& looked) const;
     void AddCover(std::size_t call, const Rect& reach, const Widget& widget);
-    std::uint8_t SlotFor(const Ref<Texture>& texture, bool isLarge);
+    std::uint8_t SlotFor(const Ref<Texture>& texture, bool isLarge, int program);
     void ArrangeIndices();
     static bool ReadsFullSizeOnly(const Segment& segment);
     static std::optional<Rect> HiddenBy(const Widget& widget, float alpha);
@@ -141,8 +145,9 @@ private:
     std::vector<Cover> covers;
     /// The call of each quad, in the order of the vertices.
     std::vector<std::uint32_t> quadCalls;
-    /// The corners of one widget's quads in the GUI's world.
-    std::vector<std::array<Vec2, 4>> widgetCorners;
+    /// The corners of each quad in the GUI's world, and the textures of the program that draws it.
+    std::vector<std::array<Vec2, 4>> quadCorners;
+    std::vector<std::uint8_t> quadPrograms;
     VertexBuffer buffer{sizeof(GuiVertex), GuiVertex::Attributes(), VertexBuffer::Usage::Dynamic};
     bool uploaded = false;
 
