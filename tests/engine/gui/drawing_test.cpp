@@ -259,6 +259,46 @@ TEST_F(GuiDrawing, ManyTexturesShareFewDrawCalls) {
     EXPECT_EQ(Renderer::Stats().drawCalls, kCount / 2) << "two textures to a call";
 }
 
+// Cells of a framed text with a mark, three textures, as a long list's are; each in a panel of its own when
+// `ownPanels`, which draws one after the other.
+std::string Cells(int count, int pitch, bool ownPanels) {
+    std::string cells;
+    for (int cell = 0; cell < count; ++cell) {
+        const std::string look = Format(R"(<Node at="{0} 0">
+            <Sprite sprite="frame" size="120 120"/>
+            <Label text="{1}" fontSize="30" size="100 40"/>
+            <ColorRect size="30 30" at="45 45" color="FFD000"/>
+        </Node>)",
+                                        -800 + (pitch * cell), cell);
+        cells += ownPanels ? "<Panel>" + look + "</Panel>" : look;
+    }
+    return cells;
+}
+
+TEST_F(GuiDrawing, CellsThatShareTexturesShareCallsAndDrawAsIfEachCameAfterTheOneBefore) {
+    constexpr int kCells = 12;
+    struct Case {
+        const char* name;
+        int pitch;
+        int mostCalls;
+    };
+    const std::vector<Case> cases{
+        {"apart", 130, 2},
+        {"each frame over the mark before", 100, kCells * 2},
+    };
+    for (const auto& [name, pitch, mostCalls] : cases) {
+        SCOPED_TRACE(name);
+        const Handle<Node> alone = Build("<Node>" + Cells(kCells, pitch, true) + "</Node>");
+        const Image reference = Capture();
+        alone->DestroyNow();
+        const Handle<Node> shared = Build("<Node>" + Cells(kCells, pitch, false) + "</Node>");
+        const Image picture = Capture();
+        EXPECT_LE(Renderer::Stats().drawCalls, mostCalls);
+        EXPECT_TRUE(picture.pixels == reference.pixels);
+        shared->DestroyNow();
+    }
+}
+
 TEST_F(GuiDrawing, MakingTheProgramsReadyDrawsNothingAndCountsNoCall) {
     Build(R"(<Sprite sprite="quarters" size="200 200"/>)");
     // The first frame of the process makes them ready already.

@@ -40,6 +40,10 @@ constexpr int kFramesBeforePlan = 4;
 // How many of the innermost open blocks a plan compares a widget's nodes with, before it walks to the panel.
 constexpr std::size_t kLooksUp = 4;
 
+// How many widgets' rectangles drawn after an earlier call a quad is compared with before it takes a later
+// one.
+constexpr std::size_t kMostCoversLookedAt = 64;
+
 // How much u and v change along x, then along y; infinite for a quad with no area.
 Vec4 UvChange(const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs) {
     const glm::mat2 sides(corners[1] - corners[0], corners[3] - corners[0]);
@@ -305,6 +309,8 @@ void GuiBatch::Rebuild() {
     vertices.clear();
     indices.clear();
     segments.clear();
+    covers.clear();
+    quadCalls.clear();
     // Growing step by step would copy a new window's vertices several times.
     std::size_t quadCount = 0;
     for (const std::uint32_t index : drawn) {
@@ -312,39 +318,117 @@ void GuiBatch::Rebuild() {
     }
     vertices.reserve(std::bit_ceil(quadCount) * std::tuple_size_v<decltype(Quad::positions)>);
     indices.reserve(std::bit_ceil(quadCount) * std::size(kQuadIndices));
+    quadCalls.reserve(std::bit_ceil(quadCount));
     const float largeArea = LargeArea();
+    NoteProgramsByTurn(largeArea);
     for (const std::uint32_t index : drawn) {
         if (const Item& item = items[index]; item.alpha > 0) {
-            const Mat4& transform = item.widget->node->LocalToWorld();
-            for (const Quad& quad : item.widget->geometry) {
-                Add(quad, transform, item.alpha, largeArea);
-            }
+            const std::size_t firstCall = AddWidget(*item.widget, item.alpha, largeArea);
             if (const std::optional<Rect> hidden = HiddenBy(*item.widget, item.alpha)) {
-                // Its quads may have joined the last call, which must then draw whole.
-                const std::size_t firstQuad =
-                    (indices.size() / kQuadIndices.size()) - item.widget->geometry.size();
-                NoteHidden(*hidden, SegmentOf(firstQuad));
+                // Its quads may have joined an earlier call, which must then draw whole.
+                NoteHidden(*hidden, firstCall);
             }
         }
     }
+    ArrangeIndices();
     uploaded = false;
     picturesCame = false;
     ++Renderer::Stats().vertexRebuilds;
 }
 
-void GuiBatch::Add(const Quad& quad, const Mat4& transform, float alpha, float largeArea) {
-    std::array<Vec2, 4> corners;
-    for (std::size_t corner = 0; corner < corners.size(); ++corner) {
-        corners[corner] = TransformPoint(transform, quad.positions[corner]);
+// A widget's quads keep their order: each joins its call or a later one, since a call drawn before holds none
+// of the widget's rectangle after it.
+std::size_t GuiBatch::AddWidget(const Widget& widget, float alpha, float largeArea) {
+    const std::size_t firstQuad = quadCalls.size();
+    std::optional<Rect> reach;
+    for (std::size_t index = 0; index < widget.geometry.size(); ++index) {
+        for (const Vec2 corner : quadCorners[firstQuad + index]) {
+            reach = reach ? Union(*reach, {corner, corner}) : Rect{corner, corner};
+        }
     }
-    const std::uint8_t slot =
-        SlotFor(quad.texture ? quad.texture : Texture::White(), IsLarge(corners, largeArea));
-    segments.back().mostUvChange = glm::max(segments.back().mostUvChange, UvChange(corners, quad.uvs));
+    std::optional<std::size_t> firstCall;
+    const Texture* lastTexture = nullptr;
+    int lastProgram = 0;
+    std::pair<std::size_t, std::uint8_t> last;
+    for (std::size_t index = 0; index < widget.geometry.size(); ++index) {
+        const Quad& quad = widget.geometry[index];
+        const Ref<Texture>& texture = quad.texture ? quad.texture : Texture::White();
+        const std::size_t quadIndex = firstQuad + index;
+        const bool isLarge = IsLarge(quadCorners[quadIndex], largeArea);
+        const int program = quadPrograms[quadIndex];
+        // The call of the quad before still binds its texture, and nothing was drawn after it since.
+        if (texture.Get() != lastTexture || program != lastProgram || isLarge) {
+            last = CallFor(texture, isLarge, program, *reach);
+            lastTexture = texture.Get();
+            lastProgram = program;
+            AddCover(last.first, *reach, widget);
+        }
+        Add(quad, quadIndex, alpha, last.first, last.second);
+        firstCall = firstCall.value_or(last.first);
+    }
+    return firstCall.value_or(segments.size());
+}
+
+// The software driver's two programs may round a pixel differently, so each quad is drawn by the one that
+// drew it when calls took only the quads that came one after another: that order is played through first.
+void GuiBatch::NoteProgramsByTurn(float largeArea) {
+    quadCorners.clear();
+    quadPrograms.clear();
+    struct Turn {
+        std::array<const Texture*, GuiShader::kMostTextures> textures{};
+        int textureCount = 0;
+        bool isLarge = false;
+        std::size_t firstQuad = 0;
+    };
+    std::optional<Turn> turn;
+    const auto close = [&] {
+        std::fill(quadPrograms.begin() + static_cast<std::ptrdiff_t>(turn->firstQuad), quadPrograms.end(),
+                  static_cast<std::uint8_t>(turn->textureCount));
+    };
+    for (const std::uint32_t index : drawn) {
+        const Item& item = items[index];
+        if (item.alpha <= 0) {
+            continue;
+        }
+        const Mat4& transform = item.widget->node->LocalToWorld();
+        for (const Quad& quad : item.widget->geometry) {
+            std::array<Vec2, 4>& corners = quadCorners.emplace_back();
+            for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+                corners[corner] = TransformPoint(transform, quad.positions[corner]);
+            }
+            const Texture* texture = quad.texture ? quad.texture.Get() : Texture::White().Get();
+            const bool isLarge = IsLarge(corners, largeArea);
+            const auto bound =
+                turn ? std::span(turn->textures).first(turn->textureCount) : std::span<const Texture*>();
+            const bool joins = turn && std::ranges::find(bound, texture) != bound.end() &&
+                               (!isLarge || turn->textureCount == 1);
+            if (joins) {
+                turn->isLarge |= isLarge;
+            } else {
+                if (!turn || turn->textureCount == GuiShader::kMostTextures || turn->isLarge || isLarge) {
+                    if (turn) {
+                        close();
+                    }
+                    turn = Turn{.isLarge = isLarge, .firstQuad = quadPrograms.size()};
+                }
+                turn->textures[turn->textureCount++] = texture;
+            }
+            quadPrograms.push_back(0);
+        }
+    }
+    if (turn) {
+        close();
+    }
+}
+
+void GuiBatch::Add(const Quad& quad, std::size_t quadIndex, float alpha, std::size_t call,
+                   std::uint8_t slot) {
+    const std::array<Vec2, 4>& corners = quadCorners[quadIndex];
+    Segment& segment = segments[call];
+    segment.mostUvChange = glm::max(segment.mostUvChange, UvChange(corners, quad.uvs));
+    segment.indexCount += kQuadIndices.size();
+    quadCalls.push_back(static_cast<std::uint32_t>(call));
     const std::uint8_t dilation = GuiShader::EncodeDilation(quad.dilation);
-    for (const std::uint32_t corner : kQuadIndices) {
-        indices.push_back(static_cast<std::uint32_t>(vertices.size()) + corner);
-    }
-    segments.back().indexCount += kQuadIndices.size();
     for (std::size_t corner = 0; corner < corners.size(); ++corner) {
         vertices.push_back({corners[corner], quad.uvs[corner],
                             quad.colors[corner].ToVec4() * Vec4(1, 1, 1, alpha), slot, quad.shading,
@@ -352,9 +436,57 @@ void GuiBatch::Add(const Quad& quad, const Mat4& transform, float alpha, float l
     }
 }
 
+// A quad may join an earlier call that binds its texture when nothing drawn after that call reaches into its
+// widget's rectangle: where nothing overlaps, the order of drawing leaves the same pixels, and a long list's
+// cells then share the calls of the first instead of taking one or two each. A large call is joined only
+// while it is the last, as it may draw around a place hidden after it.
+std::pair<std::size_t, std::uint8_t> GuiBatch::CallFor(const Ref<Texture>& texture, bool isLarge, int program,
+                                                       const Rect& reach) {
+    std::size_t looked = 0;
+    for (std::size_t call = segments.size(); !isLarge && call-- > 0;) {
+        const Segment& segment = segments[call];
+        const auto bound = std::span(segment.textures).first(segment.textureCount);
+        const auto found = std::ranges::find(bound, texture);
+        if (found != bound.end() && segment.program == program &&
+            (!segment.isLarge || call + 1 == segments.size())) {
+            return {call, static_cast<std::uint8_t>(found - bound.begin())};
+        }
+        if (DrawnOver(segment, reach, looked)) {
+            break;
+        }
+    }
+    const std::uint8_t slot = SlotFor(texture, isLarge, program);
+    return {segments.size() - 1, slot};
+}
+
+// Past a bound on the rectangles looked at, as if one overlapped: a crowded panel then costs at most a call
+// more, not a look at every widget drawn before.
+bool GuiBatch::DrawnOver(const Segment& segment, const Rect& reach, std::size_t& looked) const {
+    if (!Overlap(segment.spread, reach)) {
+        return false;
+    }
+    for (int cover = segment.lastCover; cover >= 0;
+         cover = covers[static_cast<std::size_t>(cover)].previous) {
+        if (++looked > kMostCoversLookedAt || Overlap(covers[static_cast<std::size_t>(cover)].rect, reach)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void GuiBatch::AddCover(std::size_t call, const Rect& reach, const Widget& widget) {
+    Segment& segment = segments[call];
+    if (segment.lastCover >= 0 && covers[static_cast<std::size_t>(segment.lastCover)].widget == &widget) {
+        return;
+    }
+    segment.spread = segment.lastCover >= 0 ? Union(segment.spread, reach) : reach;
+    covers.push_back({reach, &widget, segment.lastCover});
+    segment.lastCover = static_cast<int>(covers.size()) - 1;
+}
+
 // A large quad joins only a call that binds its texture alone, and keeps that call to it.
-std::uint8_t GuiBatch::SlotFor(const Ref<Texture>& texture, bool isLarge) {
-    if (!segments.empty()) {
+std::uint8_t GuiBatch::SlotFor(const Ref<Texture>& texture, bool isLarge, int program) {
+    if (!segments.empty() && segments.back().program == program) {
         Segment& last = segments.back();
         const auto bound = std::span(last.textures).first(last.textureCount);
         const auto found = std::ranges::find(bound, texture);
@@ -363,13 +495,32 @@ std::uint8_t GuiBatch::SlotFor(const Ref<Texture>& texture, bool isLarge) {
             return static_cast<std::uint8_t>(found - bound.begin());
         }
     }
-    if (segments.empty() || segments.back().textureCount == GuiShader::kMostTextures ||
-        segments.back().isLarge || isLarge) {
-        segments.push_back({.firstIndex = static_cast<int>(indices.size()), .isLarge = isLarge});
+    if (segments.empty() || segments.back().textureCount == segments.back().program ||
+        segments.back().program != program || segments.back().isLarge || isLarge) {
+        segments.push_back({.isLarge = isLarge, .program = program});
     }
     Segment& last = segments.back();
     last.textures[last.textureCount] = texture;
     return static_cast<std::uint8_t>(last.textureCount++);
+}
+
+// Each call's quads follow one another in the indices, in the order they were added.
+void GuiBatch::ArrangeIndices() {
+    int first = 0;
+    for (Segment& segment : segments) {
+        segment.firstIndex = first;
+        first += std::exchange(segment.indexCount, 0);
+    }
+    indices.resize(static_cast<std::size_t>(first));
+    constexpr auto kCorners = static_cast<std::uint32_t>(std::tuple_size_v<decltype(Quad::positions)>);
+    for (std::size_t quad = 0; quad < quadCalls.size(); ++quad) {
+        Segment& segment = segments[quadCalls[quad]];
+        auto at = static_cast<std::size_t>(segment.firstIndex + segment.indexCount);
+        for (const std::uint32_t corner : kQuadIndices) {
+            indices[at++] = (static_cast<std::uint32_t>(quad) * kCorners) + corner;
+        }
+        segment.indexCount += kQuadIndices.size();
+    }
 }
 
 void GuiBatch::Draw(const GuiLayer& layer) {
@@ -381,7 +532,11 @@ void GuiBatch::Draw(const GuiLayer& layer) {
         for (int unit = 0; unit < segment.textureCount; ++unit) {
             segment.textures[unit]->Bind(unit, Texture::Alpha::Premultiplied);
         }
-        GuiShader::Use(segment.textureCount, layer);
+        // A unit that the call's program has and none of its quads reads.
+        for (int unit = segment.textureCount; unit < segment.program; ++unit) {
+            Texture::White()->Bind(unit, Texture::Alpha::Premultiplied);
+        }
+        GuiShader::Use(segment.program, layer);
         const bool fullSizeOnly = ReadsFullSizeOnly(segment);
         if (fullSizeOnly) {
             GuiShader::ReadFullSizeOnly(0, segment.textures[0]->Wrap());
@@ -424,12 +579,6 @@ std::optional<Rect> GuiBatch::HiddenBy(const Widget& widget, float alpha) {
     const Vec2 texels = glm::max(uv.Size() * centre.texture->Size(), Vec2(1e-3F));
     const Vec2 halfTexel = hidden.Size() / texels * 0.5F;
     return Rect{hidden.min + halfTexel, hidden.max - halfTexel};
-}
-
-std::size_t GuiBatch::SegmentOf(std::size_t quad) const {
-    const auto after = std::ranges::upper_bound(segments, static_cast<int>(quad * kQuadIndices.size()), {},
-                                                &Segment::firstIndex);
-    return static_cast<std::size_t>(after - segments.begin()) - 1;
 }
 
 void GuiBatch::NoteHidden(const Rect& hidden, std::size_t before) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/gui/draw/gui_order.h"
@@ -41,6 +42,7 @@ private:
 
     /// The quads of one draw call. Its textures sit in place, so that a rebuild at rest allocates nothing.
     struct Segment {
+        /// Set once every quad has found its call.
         int firstIndex = 0;
         int indexCount = 0;
         int textureCount = 0;
@@ -49,12 +51,27 @@ private:
         /// Holds a quad that covers much of the screen, and so keeps to that quad's one texture.
         bool isLarge = false;
 
+        /// The textures of the program that draws it, which may be more than it binds.
+        int program = 0;
+
         /// The most that the texture's coordinates change over a unit of the GUI, of all its quads: u and v
         /// along x, then along y.
         Vec4 mostUvChange{0};
 
         /// For a large one: where an opaque picture drawn after it hides it, the largest such place.
         std::optional<Rect> hidden;
+
+        /// The last of the widgets' rectangles that it draws in, which chain back; and all of them at once.
+        int lastCover = -1;
+        Rect spread;
+    };
+
+    /// Where a widget's quads in one call may draw.
+    struct Cover {
+        Rect rect;
+        const Widget* widget = nullptr;
+        /// The call's one before, or -1.
+        int previous = -1;
     };
 
     /// The slots of the widgets on and below one node, or of a share of a node's children, which follow one
@@ -91,12 +108,19 @@ private:
                         bool sameClip);
     static bool IsOutside(const Widget& widget, const Rect& clip);
     void Rebuild();
-    /// `largeArea`: the least area of a quad that takes a call of its own, found once for all of them.
-    void Add(const Quad& quad, const Mat4& transform, float alpha, float largeArea);
-    std::uint8_t SlotFor(const Ref<Texture>& texture, bool isLarge);
+    /// Returns the call of its first quad. `largeArea`: the least area of a quad that takes a call of its
+    /// own, found once for all of them.
+    std::size_t AddWidget(const Widget& widget, float alpha, float largeArea);
+    void Add(const Quad& quad, std::size_t quadIndex, float alpha, std::size_t call, std::uint8_t slot);
+    void NoteProgramsByTurn(float largeArea);
+    std::pair<std::size_t, std::uint8_t> CallFor(const Ref<Texture>& texture, bool isLarge, int program,
+                                                 const Rect& reach);
+    bool DrawnOver(const Segment& segment, const Rect& reach, std::size_t& looked) const;
+    void AddCover(std::size_t call, const Rect& reach, const Widget& widget);
+    std::uint8_t SlotFor(const Ref<Texture>& texture, bool isLarge, int program);
+    void ArrangeIndices();
     static bool ReadsFullSizeOnly(const Segment& segment);
     static std::optional<Rect> HiddenBy(const Widget& widget, float alpha);
-    std::size_t SegmentOf(std::size_t quad) const;
     void NoteHidden(const Rect& hidden, std::size_t before);
     void DrawAround(const Segment& segment, const GuiLayer& layer);
 
@@ -118,6 +142,12 @@ private:
     std::vector<GuiVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Segment> segments;
+    std::vector<Cover> covers;
+    /// The call of each quad, in the order of the vertices.
+    std::vector<std::uint32_t> quadCalls;
+    /// The corners of each quad in the GUI's world, and the textures of the program that draws it.
+    std::vector<std::array<Vec2, 4>> quadCorners;
+    std::vector<std::uint8_t> quadPrograms;
     VertexBuffer buffer{sizeof(GuiVertex), GuiVertex::Attributes(), VertexBuffer::Usage::Dynamic};
     bool uploaded = false;
 
