@@ -57,7 +57,7 @@ constexpr float kAnimationSeconds = 1;
 struct Sample {
     double residentMegabytes = 0;
     double heapMegabytes = 0;
-    /// Part of both: the driver's copies that the picture budget counts. Shown beside them, since the
+    /// Within both: the driver's copies that the picture budget counts. Shown beside them, since the
     /// driver's share is what swings most from minute to minute.
     double picturesMegabytes = 0;
 

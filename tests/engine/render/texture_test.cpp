@@ -87,8 +87,8 @@ TEST_F(TextureBands, ALargePageKeepsFewBandsAheadOfTheDriverAndShowsWhole) {
     }
 }
 
-// What the driver holds is counted while a picture is in it and no longer once it leaves, as the figures of a
-// long game leave it out.
+// What the driver holds is counted while a picture is in it and no longer once it leaves: a long game's curve
+// shows it beside the heap.
 TEST_F(TextureBands, DriverBytesCountACopyUntilItLeaves) {
     const Page page{"a window's page", 256, 64, 2, true};
     const std::size_t pageBytes = std::size_t{Image::kChannels} * page.width * page.bandHeight * page.bands;
