@@ -4,6 +4,7 @@
 #include "bench/support/usage.h"
 #include "engine/base/clock.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene_loop.h"
 #include "protocol/activity/chat.pb.h"
 #include "sandbox/features/pets.h"
@@ -56,6 +57,15 @@ constexpr float kAnimationSeconds = 1;
 struct Sample {
     double residentMegabytes = 0;
     double heapMegabytes = 0;
+    /// Within both: the driver's copies that the picture budget counts. Shown beside them, since the
+    /// driver's share is what swings most from minute to minute.
+    double picturesMegabytes = 0;
+
+    static Sample Now() {
+        constexpr double kMegabyte = 1024.0 * 1024.0;
+        return {bench::ResidentMegabytes(), bench::HeapKilobytes() / 1024,
+                static_cast<double>(Texture::DriverBytes()) / kMegabyte};
+    }
 };
 
 double Median(List<double> values) {
@@ -85,10 +95,10 @@ double LateGrowthPercent(const List<Sample>& samples, int late) {
 std::string Curve(const List<Sample>& samples) {
     List<std::string> points;
     for (int minute = 0; minute < samples.Count(); minute += kCurveStep) {
-        points.push_back(Format("{0}:{1:F0}/{2:F0}", minute, samples[minute].residentMegabytes,
-                                samples[minute].heapMegabytes));
+        points.push_back(Format("{0}:{1:F0}/{2:F0}/{3:F0}", minute, samples[minute].residentMegabytes,
+                                samples[minute].heapMegabytes, samples[minute].picturesMegabytes));
     }
-    return "minute:resident/heap MB " + Join(points, " ");
+    return "minute:resident/heap/pictures MB " + Join(points, " ");
 }
 
 /// A role that has played for months, with every function open, playing on.
@@ -228,7 +238,7 @@ void VeteranHour(benchmark::State& state) {
             veteran.OpenEveryWindow();
             for (int minute = 0; minute <= kMinutes; ++minute) {
                 veteran.PlayMinute(minute);
-                samples.push_back({bench::ResidentMegabytes(), bench::HeapKilobytes() / 1024});
+                samples.push_back(Sample::Now());
             }
         } catch (const Error& error) {
             // The report outlives this function.

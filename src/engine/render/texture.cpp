@@ -612,6 +612,14 @@ std::size_t Texture::UnpackedBytes() {
     return bytes;
 }
 
+std::size_t Texture::DriverBytes() {
+    std::size_t bytes = 0;
+    for (const auto& entry : Uploaded()) {
+        bytes += entry.second;
+    }
+    return bytes;
+}
+
 bool Texture::IsAnyUnpacking() {
     return std::ranges::any_of(Unpackings(), [](const auto& entry) { return !entry.second->IsDone(); });
 }
@@ -631,10 +639,7 @@ void Texture::MarkUsed() {
 // drawn into stays until the frame's end.
 void Texture::NoteUploaded(std::size_t bytes) {
     const double now = Time::UnscaledNow();
-    std::size_t held = bytes;
-    for (const auto& entry : Uploaded()) {
-        held += entry.second;
-    }
+    std::size_t held = bytes + DriverBytes();
     const double shownLast = LastPictureBefore(now);
     if (held > kBudgetBytes) {
         std::vector<Texture*> leaving;

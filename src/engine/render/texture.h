@@ -40,6 +40,9 @@ public:
     /// The bytes of pixels that the workers have unpacked and that wait in the heap for the driver.
     static std::size_t UnpackedBytes();
 
+    /// The bytes of the copies in the driver that the budget counts, render targets' too.
+    static std::size_t DriverBytes();
+
     /// Whether the pixels of a picture are still being unpacked, or wait for the main thread to hand them on.
     static bool IsAnyUnpacking();
 

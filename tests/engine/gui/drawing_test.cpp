@@ -837,8 +837,8 @@ TEST_F(GuiDrawing, ALargePanelsKeptOrderFollowsEachChangeBeneathIt) {
     }
 }
 
-// A closed window's batches wait for its return. What changed while it was closed, scrolled in or out, shows
-// as in the same window built anew.
+// A closed window's batches wait a while for its return, and then go. What changed while it was closed,
+// scrolled in or out, shows as in the same window built anew, whether it comes back soon or late.
 TEST_F(GuiDrawing, AWindowOpenedAgainShowsWhatTheSameWindowBuiltAnewShows) {
     const std::string layout = Format(R"(<Panel name="Window">
         <Panel name="List" clipping="Hard" size="400 400"><Node name="Content">{0}</Node></Panel>
@@ -855,14 +855,21 @@ TEST_F(GuiDrawing, AWindowOpenedAgainShowsWhatTheSameWindowBuiltAnewShows) {
     const Image built = Capture();
     fresh->DestroyNow();
 
-    const Handle<Node> window = Build(layout);
-    Capture();
-    window->SetActive(false);
-    Step();
-    change(*window);
-    Step();
-    window->SetActive(true);
-    EXPECT_TRUE(Capture().pixels == built.pixels);
+    for (const float closedSeconds : {0.0F, 40.0F}) {
+        SCOPED_TRACE(closedSeconds);
+        const Handle<Node> window = Build(layout);
+        Capture();
+        window->SetActive(false);
+        Step();
+        RunFor(closedSeconds);
+        // A frame drawn while it is closed is when its batches go.
+        Capture();
+        change(*window);
+        Step();
+        window->SetActive(true);
+        EXPECT_TRUE(Capture().pixels == built.pixels);
+        window->DestroyNow();
+    }
 }
 
 // A long list's batch, put into blocks while it was open, keeps them through a close while its panel's order

@@ -87,5 +87,27 @@ TEST_F(TextureBands, ALargePageKeepsFewBandsAheadOfTheDriverAndShowsWhole) {
     }
 }
 
+// What the driver holds is counted while a picture is in it and no longer once it leaves: a long game's curve
+// shows it beside the heap.
+TEST_F(TextureBands, DriverBytesCountACopyUntilItLeaves) {
+    const Page page{"a window's page", 256, 64, 2, true};
+    const std::size_t pageBytes = std::size_t{Image::kChannels} * page.width * page.bandHeight * page.bands;
+    const auto sprite = Build(R"(<Sprite size="160 160"/>)")->Get<Sprite>();
+    sprite->SetAtlas(LoadPage(page));
+    sprite->SetSpriteName("a");
+    for (int frame = 0; frame < 100 && (frame == 0 || Texture::IsAnyUnpacking()); ++frame) {
+        Workers::WaitForAll();
+        static_cast<void>(Capture());
+    }
+    const std::size_t held = Texture::DriverBytes();
+    EXPECT_GE(held, pageBytes);
+
+    sprite->GetAtlas()->GetTexture()->LeaveDriver();
+    EXPECT_LE(Texture::DriverBytes() + pageBytes, held);
+    Texture::ReleaseAll();
+    EXPECT_EQ(Texture::DriverBytes(), 0U);
+    sprite->GetNode()->Destroy();
+}
+
 }  // namespace
 }  // namespace wm::test

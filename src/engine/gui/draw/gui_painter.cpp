@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <bit>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "engine/base/clock.h"
 #include "engine/gui/atlas.h"
 #include "engine/gui/custom_widget.h"
 #include "engine/gui/draw/gui_batch.h"
@@ -28,6 +30,8 @@ public:
         const GuiOrder& order = GuiOrder::Current();
         if (std::exchange(orderVersion, order.Version()) != order.Version()) {
             Regroup(order.Widgets());
+        } else if (Time::UnscaledNow() >= sparesDue) {
+            DropOldSpares();
         }
         for (const Run& run : runs) {
             if (run.batch) {
@@ -80,7 +84,8 @@ private:
 
     // A run that begins with the same widget as before keeps its batch, so other panels are not rebuilt. One
     // that went away, as a closed window's do, is kept a while for its widgets' return: a long list's batch
-    // is large, and made afresh it would take its storage from fresh pages at each re-open.
+    // is large, and made afresh it would take its storage from fresh pages at each re-open. Kept longer, the
+    // batches of every window passed through stood in the heap and in the driver, tens of megabytes.
     void Regroup(GuiBatch::Slots slots) {
         earlier.clear();
         // A run that goes away adds a spare: room made ahead keeps that out of the frames that follow.
@@ -89,15 +94,16 @@ private:
         spares.reserve(room);
         runs.reserve(room);
         ended.reserve(room);
+        const double now = Time::UnscaledNow();
         for (Run& run : runs) {
             if (run.batch) {
-                ended.push_back({run.first, run.slots.size(), std::move(run.batch)});
+                ended.push_back({run.first, run.slots.size(), std::move(run.batch), now});
             }
         }
         // The spares stay in the order of their first widgets, which live where they are: after many windows
         // there are hundreds of them, and only the runs just ended need sorting.
         std::ranges::sort(ended, {}, &Earlier::Key);
-        std::erase_if(spares, [](const Earlier& spare) { return !spare.first; });
+        std::erase_if(spares, [now](const Earlier& spare) { return !spare.first || spare.IsOld(now); });
         std::ranges::merge(std::make_move_iterator(ended.begin()), std::make_move_iterator(ended.end()),
                            std::make_move_iterator(spares.begin()), std::make_move_iterator(spares.end()),
                            std::back_inserter(earlier), {}, &Earlier::Key, &Earlier::Key);
@@ -123,6 +129,19 @@ private:
         }
         KeepSpares();
         earlier.clear();
+        NoteSparesDue();
+    }
+
+    void DropOldSpares() {
+        std::erase_if(spares, [now = Time::UnscaledNow()](const Earlier& spare) { return spare.IsOld(now); });
+        NoteSparesDue();
+    }
+
+    void NoteSparesDue() {
+        sparesDue = std::numeric_limits<double>::infinity();
+        for (const Earlier& spare : spares) {
+            sparesDue = std::min(sparesDue, spare.endedAt + kSpareSeconds);
+        }
     }
 
     std::unique_ptr<GuiBatch> TakeEarlier(const Widget* first) {
@@ -187,12 +206,16 @@ private:
         /// How many widgets its run had.
         std::size_t widgets;
         std::unique_ptr<GuiBatch> batch;
+        double endedAt = 0;
 
         const Widget* Key() const { return first.Get(); }
+        bool IsOld(double now) const { return now - endedAt >= kSpareSeconds; }
     };
 
     /// About a long list's window or two.
     static constexpr std::size_t kMostSpareWidgets = 1 << 15;
+    /// A window closed and opened again soon.
+    static constexpr double kSpareSeconds = 30;
     /// More runs and spares than a screen's windows make.
     static constexpr std::size_t kRunsRoom = 128;
 
@@ -203,6 +226,8 @@ private:
     std::vector<Earlier> ended;
     /// The batches of runs that went away, while their first widget lives.
     std::vector<Earlier> spares;
+    /// When the oldest spare goes.
+    double sparesDue = std::numeric_limits<double>::infinity();
     int orderVersion = -1;
     bool warmed = false;
     /// The shared atlas, until its pixels have come.
