@@ -14,6 +14,12 @@ namespace wm {
 template <class Signature>
 class Callback;
 
+/// What a callback made from it holds nothing: a null function or an empty `std::function`.
+template <class F>
+inline constexpr bool kMayBeEmpty = std::is_pointer_v<F> || std::is_member_pointer_v<F>;
+template <class Signature>
+inline constexpr bool kMayBeEmpty<std::function<Signature>> = true;
+
 /// A stored function that may replace itself while it runs. One made with an owner is empty once the owner
 /// has died. Calling an empty one does nothing when it returns nothing, and throws otherwise.
 template <class R, class... Args>
@@ -43,7 +49,7 @@ public:
         if (*this) {
             const auto pinnedOwner = owner.Pin();
             const auto pinnedBody = body;
-            return (*pinnedBody)(std::forward<Args>(args)...);
+            return pinnedBody->Call(std::forward<Args>(args)...);
         }
         if constexpr (!std::is_void_v<R>) {
             ThrowEmpty(__PRETTY_FUNCTION__);
@@ -51,13 +57,36 @@ public:
     }
 
 private:
-    using Function = std::function<R(Args...)>;
+    struct Body {
+        virtual ~Body() = default;
+        virtual R Call(Args... args) const = 0;
+    };
 
-    static std::shared_ptr<Function> Share(Function function) {
-        return function ? std::make_shared<Function>(std::move(function)) : nullptr;
+    // The function lies in the block of its count, so that a lambda costs one allocation whatever it holds.
+    template <class F>
+    struct Holder final : Body {
+        explicit Holder(F function) : function(std::move(function)) {}
+        R Call(Args... args) const override {
+            if constexpr (std::is_void_v<R>) {
+                function(std::forward<Args>(args)...);
+            } else {
+                return function(std::forward<Args>(args)...);
+            }
+        }
+        mutable F function;
+    };
+
+    template <class F>
+    static std::shared_ptr<const Body> Share(F function) {
+        if constexpr (kMayBeEmpty<F>) {
+            if (!function) {
+                return nullptr;
+            }
+        }
+        return std::make_shared<Holder<F>>(std::move(function));
     }
 
-    std::shared_ptr<Function> body;
+    std::shared_ptr<const Body> body;
     Watch owner;
 };
 

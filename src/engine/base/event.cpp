@@ -4,42 +4,50 @@
 #include <iterator>
 
 namespace wm {
+namespace {
+
+constexpr auto kLives = [](const auto& subscriber) { return !subscriber.owner.Died(); };
+
+}  // namespace
 
 EventCore::operator bool() const {
-    return subscribers &&
-           std::ranges::any_of(*subscribers, [](const Subscriber& one) { return !one.owner.Died(); });
+    return std::ranges::any_of(All(), kLives);
 }
 
 std::vector<EventCore::Subscriber> EventCore::Living() const {
-    std::vector<Subscriber> living = subscribers ? *subscribers : std::vector<Subscriber>();
-    std::erase_if(living, [](const Subscriber& one) { return one.owner.Died(); });
+    std::vector<Subscriber> living;
+    std::ranges::copy_if(All(), std::back_inserter(living), kLives);
     return living;
+}
+
+void EventCore::Replace(std::span<const Subscriber> next) {
+    std::shared_ptr<Subscriber[]> list = std::make_shared<Subscriber[]>(next.size());
+    std::ranges::copy(next, list.get());
+    subscribers = std::move(list);
+    count = next.size();
 }
 
 void EventCore::AddSubscriber(Subscriber subscriber) {
     // Sized to hold exactly the living and the new one: a list is replaced, never grown in place, so room
     // to spare would only be memory kept for nothing.
-    std::vector<Subscriber> next;
-    if (subscribers) {
-        next.reserve(subscribers->size() + 1);
-        std::ranges::copy_if(*subscribers, std::back_inserter(next),
-                             [](const Subscriber& one) { return !one.owner.Died(); });
-    }
-    next.push_back(std::move(subscriber));
-    subscribers = std::make_shared<std::vector<Subscriber>>(std::move(next));
+    const auto size = static_cast<std::size_t>(std::ranges::count_if(All(), kLives)) + 1;
+    std::shared_ptr<Subscriber[]> next = std::make_shared<Subscriber[]>(size);
+    *std::ranges::copy_if(All(), next.get(), kLives).out = std::move(subscriber);
+    subscribers = std::move(next);
+    count = size;
 }
 
 void EventCore::RemoveSubscriber(const Tracked* owner, const MethodKey& method) {
     const Watch watch(owner);
     const auto isTheOne = [&](const Subscriber& one) { return one.owner == watch && one.method == method; };
-    if (!subscribers || std::ranges::none_of(*subscribers, isTheOne)) {
+    if (std::ranges::none_of(All(), isTheOne)) {
         return;
     }
     std::vector<Subscriber> next = Living();
     const auto last = std::find_if(next.rbegin(), next.rend(), isTheOne);
     if (last != next.rend()) {
         next.erase(std::next(last).base());
-        subscribers = std::make_shared<std::vector<Subscriber>>(std::move(next));
+        Replace(next);
     }
 }
 
@@ -47,19 +55,18 @@ void EventCore::RemoveAll(const Tracked* owner) {
     const Watch watch(owner);
     const auto isOwned = [&](const Subscriber& one) { return one.owner == watch; };
     // Often there is nothing to take away, and then nothing is copied: a world at rest allocates nothing.
-    if (!subscribers || std::ranges::none_of(*subscribers, isOwned)) {
+    if (std::ranges::none_of(All(), isOwned)) {
         return;
     }
     std::vector<Subscriber> next = Living();
     std::erase_if(next, isOwned);
-    subscribers = std::make_shared<std::vector<Subscriber>>(std::move(next));
+    Replace(next);
 }
 
 bool EventCore::HasSubscriber(const Tracked* owner, const MethodKey& method) const {
     const Watch watch(owner);
-    return subscribers && std::ranges::any_of(*subscribers, [&](const Subscriber& one) {
-               return one.owner == watch && one.method == method;
-           });
+    return std::ranges::any_of(
+        All(), [&](const Subscriber& one) { return one.owner == watch && one.method == method; });
 }
 
 }  // namespace wm

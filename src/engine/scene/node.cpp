@@ -16,6 +16,28 @@ std::uint32_t siblingOrderVersion = 0;
 std::uint32_t kindSwitchVersion = 0;
 int switching = 0;
 
+// Steps without handles, as rows look up their parts by the dozen and only the last step is kept.
+const Node* FindBelow(const Node& node, std::string_view path) {
+    if (path.empty()) {
+        return &node;
+    }
+    const std::string_view first = path.substr(0, path.find('/'));
+    const std::string_view rest = path.substr(std::min(first.size() + 1, path.size()));
+    if (first.empty() || first == ".") {
+        return FindBelow(node, rest);
+    }
+    if (first == "..") {
+        return node.ParentNode() ? FindBelow(*node.ParentNode(), rest) : nullptr;
+    }
+    for (int index = 0; index < node.ChildCount(); ++index) {
+        const Node& child = node.ChildAt(index);
+        if (const Node* found = child.Name() == first ? FindBelow(child, rest) : nullptr) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 Task DestroyAfterWait(Handle<Node> node, float seconds) {
     co_await Seconds(seconds);
     node->Destroy();
@@ -452,23 +474,7 @@ std::uint32_t Node::SiblingOrderVersion() {
 }
 
 Handle<Node> Node::Find(std::string_view path) const {
-    if (path.empty()) {
-        return const_cast<Node*>(this);
-    }
-    const std::string_view first = path.substr(0, path.find('/'));
-    const std::string_view rest = path.substr(std::min(first.size() + 1, path.size()));
-    if (first.empty() || first == ".") {
-        return Find(rest);
-    }
-    if (first == "..") {
-        return parent ? parent->Find(rest) : nullptr;
-    }
-    for (const auto& child : children) {
-        if (const Handle<Node> found = child->name == first ? child->Find(rest) : nullptr) {
-            return found;
-        }
-    }
-    return nullptr;
+    return const_cast<Node*>(FindBelow(*this, path));
 }
 
 Handle<Node> Node::FindByName(std::string_view wanted) const {

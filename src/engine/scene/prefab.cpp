@@ -1,5 +1,7 @@
 #include "engine/scene/prefab.h"
 
+#include <unordered_map>
+
 #include "engine/base/format.h"
 #include "engine/base/ordered_map.h"
 #include "engine/io/asset_bundle.h"
@@ -20,16 +22,28 @@ constexpr int kFirstPrune = 8;
     kAssetKind<Prefab>, [](const Asset& asset) { return static_cast<const Prefab&>(asset).HasCopies(); },
     [](const Asset& asset) { return static_cast<const Prefab&>(asset).Bytes(); });
 
+// Every component of a class answers alike, and a window's layout has thousands, nearly all of them widgets
+// that a cast would have to search through.
+const MeshRenderer* AsMeshRenderer(const Component& component) {
+    thread_local std::unordered_map<const ComponentType*, bool> answers;
+    const auto [known, isNew] = answers.try_emplace(&component.Type());
+    if (isNew) {
+        known->second = dynamic_cast<const MeshRenderer*>(&component) != nullptr;
+    }
+    return known->second ? static_cast<const MeshRenderer*>(&component) : nullptr;
+}
+
 std::size_t TemplateBytes(Node& root) {
     std::set<const Mesh*> meshes;
     std::size_t nodes = 0;
     root.Visit([&](Node& node) {
         ++nodes;
-        for (const Handle<MeshRenderer>& renderer : node.GetAll<MeshRenderer>()) {
-            if (renderer->SharedMesh()) {
+        node.ForEach<Component>([&](const Component& component) {
+            const MeshRenderer* renderer = AsMeshRenderer(component);
+            if (renderer && renderer->SharedMesh()) {
                 meshes.insert(renderer->SharedMesh().Get());
             }
-        }
+        });
     });
     std::size_t bytes = nodes * Prefab::kBytesANode;
     for (const Mesh* mesh : meshes) {

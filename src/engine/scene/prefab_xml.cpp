@@ -69,7 +69,12 @@ Component& GetOrAdd(Node& node, std::string_view className) {
     if (!type) {
         throw Error(Format("Unknown element or component \"{0}\"", className));
     }
-    const auto present = node.GetAll<Component>().Find([&](const auto& one) { return &one->Type() == type; });
+    Component* present = nullptr;
+    node.ForEach<Component>([&](Component& one) {
+        if (!present && &one.Type() == type) {
+            present = &one;
+        }
+    });
     return present ? *present : node.Add(*type);
 }
 

@@ -316,6 +316,29 @@ TEST_F(NodeTest, AStampTellsAChangeBelowANodeFromOneElsewhere) {
     EXPECT_EQ(row->ChangeStamp(), rowStamp);
 }
 
+TEST_F(NodeTest, FindsAPathThroughTwinsDotsAndParents) {
+    const auto root = Node::Create("Root");
+    const auto twin = Node::Create("Twin", root);
+    const auto otherTwin = Node::Create("Twin", root);
+    const auto leaf = Node::Create("Leaf", otherTwin);
+    const auto deep = Node::Create("Deep", leaf);
+    const struct {
+        const char* path;
+        Handle<Node> from;
+        Handle<Node> found;
+    } cases[] = {
+        {"", root, root},           {"Twin", root, twin},
+        {"Twin/Leaf", root, leaf},  {"./Twin/./Leaf/Deep", root, deep},
+        {"Twin//Leaf", root, leaf}, {"..", leaf, otherTwin},
+        {"../../Twin", leaf, twin}, {"../Leaf/Deep", deep, nullptr},
+        {"..", root, nullptr},      {"Twin/Deep", root, nullptr},
+    };
+    for (const auto& one : cases) {
+        EXPECT_EQ(one.from->Find(one.path), one.found) << one.path << " from " << one.from->Name();
+    }
+    root->DestroyNow();
+}
+
 TEST_F(NodeTest, ClonesRemapOnlyInnerReferences) {
     const auto outside = Node::Create("Outside");
     const auto prefab = ParsePrefab(R"(<Probe name="A" partner="B" places="B; .">
