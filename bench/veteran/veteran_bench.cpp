@@ -3,6 +3,7 @@
 #include "battle/fight_mgr.h"
 #include "bench/support/usage.h"
 #include "engine/base/clock.h"
+#include "engine/render/pixel_buffers.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_loop.h"
@@ -60,11 +61,17 @@ struct Sample {
     /// Within both: the driver's copies that the picture budget counts. Shown beside them, since the
     /// driver's share is what swings most from minute to minute.
     double picturesMegabytes = 0;
+    /// Within the heap: the band buffers kept for the workers, which a scene change lets go of and the
+    /// windows' pictures fill again.
+    double keptMegabytes = 0;
+    /// The process's peak so far, which tells the minute that reached it.
+    double peakMegabytes = 0;
 
     static Sample Now() {
         constexpr double kMegabyte = 1024.0 * 1024.0;
         return {bench::ResidentMegabytes(), bench::HeapKilobytes() / 1024,
-                static_cast<double>(Texture::DriverBytes()) / kMegabyte};
+                static_cast<double>(Texture::DriverBytes()) / kMegabyte,
+                static_cast<double>(PixelBuffers::KeptBytes()) / kMegabyte, bench::PeakResidentMegabytes()};
     }
 };
 
@@ -95,10 +102,25 @@ double LateGrowthPercent(const List<Sample>& samples, int late) {
 std::string Curve(const List<Sample>& samples) {
     List<std::string> points;
     for (int minute = 0; minute < samples.Count(); minute += kCurveStep) {
-        points.push_back(Format("{0}:{1:F0}/{2:F0}/{3:F0}", minute, samples[minute].residentMegabytes,
-                                samples[minute].heapMegabytes, samples[minute].picturesMegabytes));
+        const Sample& sample = samples[minute];
+        points.push_back(Format("{0}:{1:F0}/{2:F0}/{3:F0}/{4:F0}", minute, sample.residentMegabytes,
+                                sample.heapMegabytes, sample.picturesMegabytes, sample.keptMegabytes));
     }
-    return "minute:resident/heap/pictures MB " + Join(points, " ");
+    return "minute:resident/heap/pictures/kept MB " + Join(points, " ");
+}
+
+/// The minute in which the process reached its peak; -1 when that came before the hour, as every window
+/// opened.
+int PeakMinute(const List<Sample>& samples, double peakBeforeTheHour) {
+    const double peak = samples.back().peakMegabytes;
+    if (peak <= peakBeforeTheHour) {
+        return -1;
+    }
+    int minute = 0;
+    while (samples[minute].peakMegabytes < peak) {
+        ++minute;
+    }
+    return minute;
 }
 
 /// A role that has played for months, with every function open, playing on.
@@ -233,9 +255,11 @@ private:
 void VeteranHour(benchmark::State& state) {
     Veteran veteran;
     List<Sample> samples;
+    double peakBeforeTheHour = 0;
     for (auto _ : state) {
         try {
             veteran.OpenEveryWindow();
+            peakBeforeTheHour = bench::PeakResidentMegabytes();
             for (int minute = 0; minute <= kMinutes; ++minute) {
                 veteran.PlayMinute(minute);
                 samples.push_back(Sample::Now());
@@ -253,6 +277,7 @@ void VeteranHour(benchmark::State& state) {
     state.counters["peak resident MB"] = bench::PeakResidentMegabytes();
     state.counters["heap MB"] = samples.back().heapMegabytes;
     state.counters["late growth %"] = LateGrowthPercent(samples, kLateMinute);
+    state.counters["peak minute"] = PeakMinute(samples, peakBeforeTheHour);
 }
 BENCHMARK(VeteranHour)->Unit(benchmark::kSecond)->Iterations(1);
 
