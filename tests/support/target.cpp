@@ -27,6 +27,18 @@ int SkippedLevels(const List<std::string>& names, const Node& node) {
     return wanted < 0 ? skipped : -1;
 }
 
+// The switched-on nodes, parents first. A long list's sleeping rows are passed by through their parent's list
+// of the awake, without a look at each: a look between timed frames would otherwise bring a thousand rows
+// into the caches that those frames use.
+template <class Visit>
+void VisitShown(const Node& node, const Visit& visit) {
+    if (!node.ActiveInHierarchy()) {
+        return;
+    }
+    visit(node);
+    node.ForEachAwakeChild([&](const Node& child) { VisitShown(child, visit); });
+}
+
 }  // namespace
 
 // Stops at the first widget shown: windows hold thousands of nodes, and benchmarks ask this every frame.
@@ -76,9 +88,9 @@ bool Target::IsShown() const {
     }
     bool shown = false;
     for (const Handle<Node>& root : SceneManager::Roots()) {
-        root->Visit(
-            [&](Node& one) { shown = shown || (SkippedLevels(names, one) >= 0 && HasVisibleWidget(one)); },
-            false);
+        VisitShown(*root, [&](const Node& one) {
+            shown = shown || (SkippedLevels(names, one) >= 0 && HasVisibleWidget(one));
+        });
     }
     return shown;
 }
