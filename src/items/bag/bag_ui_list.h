@@ -20,7 +20,8 @@ public:
 
     /// Selects the entry; an empty one selects nothing.
     void ShowItem(Ref<BagUIItemInfo> entry);
-    void ClearItemInfo() { ShowItem(nullptr); }
+    /// Leaves the cells' marks, which the next selection sets.
+    void ClearItemInfo();
 
     bool IsVisible() const { return parentGO->ActiveSelf(); }
     void SetVisible(bool visible) { parentGO->SetActive(visible); }
