@@ -280,8 +280,10 @@ bool GuiBatch::Refresh(Item& item, const GuiOrder& order, const GuiSlot<Widget>&
     }
     if (!placedAsBefore || !item.inside) {
         const bool outside = IsOutside(widget, clip);
-        item.outside = outside && widget.KeepsItsRect();
-        item.inside = !outside;
+        // Only a widget that keeps its rectangle stays on its side of the clip until marked or moved.
+        const bool kept = widget.KeepsItsRect();
+        item.outside = outside && kept;
+        item.inside = !outside && kept;
         item.placedMarks = widget.marks;
         item.placedTransform = widget.node->TransformVersion();
         if (outside) {

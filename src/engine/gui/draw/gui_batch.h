@@ -33,9 +33,8 @@ private:
         /// Zero while it is not drawn.
         float alpha = 0;
 
-        /// Set when the widget was found wholly outside the clip, or reaching into it, with its marks and
-        /// transform then: it is not looked at again until one of them or the clip changes. One found inside
-        /// that then moved out is only prepared and filled a while longer, and drawn as ever.
+        /// Set when a widget that keeps its rectangle was found wholly outside the clip, or reaching into it,
+        /// with its marks and transform then: it is not looked at again until one of them or the clip changes.
         bool outside = false;
         bool inside = false;
         std::uint32_t placedMarks = 0;
