@@ -490,31 +490,6 @@ TEST_F(BagWindows, AReopenedBagChecksTheFirstCellAndTheCellsKeptSelectTheirEntri
     }
 }
 
-// A bag opened again on the entry it showed keeps that cell's mark as it was: a mark switched off and on
-// again would have the whole list collected and walked for its pictures anew.
-TEST_F(BagWindows, AReopenedBagLeavesTheMarkThatStaysUntouched) {
-    HoldEverything();
-    BagUI& bag = BagUI::Instance();
-    bag.ShowUIByTabType(eBagUITabType::eBUITT_Revocer);
-    Settle();
-    const Handle<Node> grid = Find("BagUI/ItemContainer/ScrollView/Grid");
-    Handle<Node> mark;
-    for (int index = 0; index < grid->ChildCount() && !mark; ++index) {
-        if (Handle<Node> check = grid->Child(index)->Find("CheckSprite"); check->ActiveSelf()) {
-            mark = check;
-        }
-    }
-    ASSERT_TRUE(mark);
-    bag.SetVisible(false);
-    Settle();
-    const std::uint32_t stamp = mark->ChangeStamp();
-    Node::SealChanges();
-    bag.ShowUIByTabType(eBagUITabType::eBUITT_Revocer);
-    EXPECT_EQ(mark->ChangeStamp(), stamp);
-    Settle();
-    EXPECT_TRUE(mark->ActiveSelf());
-}
-
 TEST_F(BagWindows, PointsOpenedWithoutACurrencyCloseAgain) {
     BuyCurrencyPointUI::Instance().SetVisible(true);
     Settle();

@@ -69,9 +69,9 @@ void BagUIItem::Refresh(Ref<BagUIItemInfo> entry) {
     const Ref<ItemConfig> item = entry ? ItemRowOf(*entry) : nullptr;
     const Look look = entry ? LookOf(*entry, item) : Look{};
     // A reopened bag refreshes every cell, and most show again what they showed.
-    // Its mark is left to the list, which sets it as the selection ends.
     if (look.row && look == shown) {
         bagUIItemInfo = std::move(entry);
+        SetCheck(false);
         ShowRedpoint(item);
         return;
     }

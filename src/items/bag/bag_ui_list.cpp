@@ -45,11 +45,6 @@ void BagUIList::ShowItem(Ref<BagUIItemInfo> entry) {
     ShowInfo(bagItemInfo);
 }
 
-void BagUIList::ClearItemInfo() {
-    bagItemInfo = nullptr;
-    ShowInfo(nullptr);
-}
-
 // Only the entries that the view can come to have cells: the rest are given theirs as the view nears them,
 // which spares a long bag building and refreshing a thousand cells nobody sees at its open.
 void BagUIList::ShowEntries(const List<Ref<BagUIItemInfo>>& listed, bool isChangeTab,
@@ -90,6 +85,12 @@ void BagUIList::Show(const List<Ref<BagUIItemInfo>>& listed, bool isChangeTab, H
     SetInfoVisible(!listed.empty());
 
     const std::uint32_t remembered = bagItemInfo ? bagItemInfo->GetValue() : 0;
+    bagItemInfo = nullptr;
+    const ScrollView& view = *itemGridDict.GetScrollView();
+    built = 0;
+    BuildCells(
+        std::max({withCells, EntriesInReach(view.HomeRect()), EntriesInReach(view.GetPanel()->LocalRect())}));
+
     Ref<BagUIItemInfo> selection = sorted.empty() ? nullptr : sorted.front();
     if (remembered != 0 && !isChangeTab) {
         if (auto kept =
@@ -97,14 +98,6 @@ void BagUIList::Show(const List<Ref<BagUIItemInfo>>& listed, bool isChangeTab, H
             selection = kept;
         }
     }
-    // The cells take their marks as the selection ends, so that a mark kept is never switched off and on:
-    // a switch would have the list's panel collected and its pictures walked again.
-    bagItemInfo = selection;
-    const ScrollView& view = *itemGridDict.GetScrollView();
-    built = 0;
-    BuildCells(
-        std::max({withCells, EntriesInReach(view.HomeRect()), EntriesInReach(view.GetPanel()->LocalRect())}));
-
     if (isChangeTab) {
         itemGridDict.RePositionNow();
         itemGridDict.ScrollToStart();

@@ -20,8 +20,7 @@ public:
 
     /// Selects the entry; an empty one selects nothing.
     void ShowItem(Ref<BagUIItemInfo> entry);
-    /// Leaves the cells' marks, which the next selection sets.
-    void ClearItemInfo();
+    void ClearItemInfo() { ShowItem(nullptr); }
 
     bool IsVisible() const { return parentGO->ActiveSelf(); }
     void SetVisible(bool visible) { parentGO->SetActive(visible); }
