@@ -34,7 +34,7 @@ private:
         float alpha = 0;
 
         /// Set when a widget that keeps its rectangle was found wholly outside the clip, or reaching into it,
-        /// with its marks and transform then: it is not looked at again until one of them or the clip changes.
+        /// with its marks and transform then: it is looked at again once one of them or the clip changes.
         bool outside = false;
         bool inside = false;
         std::uint32_t placedMarks = 0;
