@@ -128,7 +128,12 @@ public:
         for (const Assignment& assignment : assignments) {
             Located(assignment.element, assignment.attribute.name(), [&] { Assign(assignment); });
         }
-        for (const Handle<Component>& component : root.GetAllInChildren<Component>()) {
+        // Gathered first, as a component may add others; a destroyed one goes only at the frame's end.
+        List<Component*> components;
+        root.Visit([&](Node& node) {
+            node.ForEach<Component>([&](Component& one) { components.push_back(&one); });
+        });
+        for (Component* component : components) {
             component->OnFieldsChanged();
         }
     }
