@@ -94,12 +94,13 @@ bool HasField(Component& component, std::string_view name) {
     return names->second.contains(name);
 }
 
-// `present` holds the node's components, gathered once for all of an element's attributes.
-Component& OwnerOfField(Node& node, std::string_view name, List<Handle<Component>>& present) {
+// `present` holds the node's components, gathered once for all of an element's attributes. Plain pointers:
+// nothing is destroyed while a file is read, and a handle for each would cost more than the search.
+Component& OwnerOfField(Node& node, std::string_view name, List<Component*>& present) {
     if (present.empty()) {
-        present = node.GetAll<Component>();
+        node.ForEach<Component>([&](Component& component) { present.push_back(&component); });
     }
-    for (const Handle<Component>& component : present) {
+    for (Component* component : present) {
         if (HasField(*component, name)) {
             return *component;
         }
@@ -127,7 +128,12 @@ public:
         for (const Assignment& assignment : assignments) {
             Located(assignment.element, assignment.attribute.name(), [&] { Assign(assignment); });
         }
-        for (const Handle<Component>& component : root.GetAllInChildren<Component>()) {
+        // Gathered first, as a component may add others; a destroyed one goes only at the frame's end.
+        List<Component*> components;
+        root.Visit([&](Node& node) {
+            node.ForEach<Component>([&](Component& one) { components.push_back(&one); });
+        });
+        for (Component* component : components) {
             component->OnFieldsChanged();
         }
     }
@@ -136,7 +142,7 @@ private:
     struct Assignment {
         pugi::xml_node element;
         pugi::xml_attribute attribute;
-        Handle<Component> component;
+        Component* component;
     };
 
     // The subject is a name from the document, measured only when it is needed for an error.
@@ -203,7 +209,7 @@ private:
     }
 
     void TakeAttribute(pugi::xml_node element, std::string_view kind, pugi::xml_attribute attribute,
-                       Node& node, Component* own, List<Handle<Component>>& present) {
+                       Node& node, Component* own, List<Component*>& present) {
         const std::string_view name = attribute.name();
         if (name == kSourceAttribute || name == KeyAttribute(kind)) {
             return;
@@ -221,7 +227,7 @@ private:
         const std::string_view kind = element.name();
         Component* own = nullptr;
         Located(element, element.name(), [&] { own = AddComponents(element, kind, node); });
-        List<Handle<Component>> present;
+        List<Component*> present;
         for (const pugi::xml_attribute attribute : element.attributes()) {
             Located(element, attribute.name(),
                     [&] { TakeAttribute(element, kind, attribute, node, own, present); });
@@ -235,7 +241,7 @@ private:
 
     // The attributes of one component come one after another, so its fields are described once for them.
     void Assign(const Assignment& assignment) {
-        if (std::exchange(described, assignment.component.Get()) != assignment.component.Get()) {
+        if (std::exchange(described, assignment.component) != assignment.component) {
             fields.Clear();
             assignment.component->Describe(fields);
         }
