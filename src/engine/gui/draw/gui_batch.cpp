@@ -60,6 +60,11 @@ float LargeArea() {
     return screen.x * screen.y * kLargePartOfScreen;
 }
 
+// A widget's alpha multiplies its colours' alphas only.
+Vec4 Faded(const Color& color, float alpha) {
+    return color.ToVec4() * Vec4(1, 1, 1, alpha);
+}
+
 bool IsLarge(const std::array<Vec2, 4>& corners, float largeArea) {
     const Vec2 across = corners[1] - corners[0];
     const Vec2 down = corners[3] - corners[0];
@@ -306,6 +311,13 @@ bool GuiBatch::IsOutside(const Widget& widget, const Rect& clip) {
 }
 
 void GuiBatch::Rebuild() {
+    const float largeArea = LargeArea();
+    if (Refade(largeArea)) {
+        uploaded = false;
+        picturesCame = false;
+        ++Renderer::Stats().vertexRebuilds;
+        return;
+    }
     vertices.clear();
     indices.clear();
     segments.clear();
@@ -319,11 +331,12 @@ void GuiBatch::Rebuild() {
     vertices.reserve(std::bit_ceil(quadCount) * std::tuple_size_v<decltype(Quad::positions)>);
     indices.reserve(std::bit_ceil(quadCount) * std::size(kQuadIndices));
     quadCalls.reserve(std::bit_ceil(quadCount));
-    const float largeArea = LargeArea();
+    quadPlans.reserve(std::bit_ceil(quadCount));
+    covers.reserve(std::bit_ceil(quadCount));
     NoteProgramsByTurn(largeArea);
     for (const std::uint32_t index : drawn) {
         if (const Item& item = items[index]; item.alpha > 0) {
-            const std::size_t firstCall = AddWidget(*item.widget, item.alpha, largeArea);
+            const std::size_t firstCall = AddWidget(*item.widget, item.alpha);
             if (const std::optional<Rect> hidden = HiddenBy(*item.widget, item.alpha)) {
                 // Its quads may have joined an earlier call, which must then draw whole.
                 NoteHidden(*hidden, firstCall);
@@ -331,19 +344,65 @@ void GuiBatch::Rebuild() {
         }
     }
     ArrangeIndices();
+    NoteBuilt(largeArea);
     uploaded = false;
     picturesCame = false;
     ++Renderer::Stats().vertexRebuilds;
 }
 
+// The same widgets drawn from the same quads keep their calls: only an alpha that crosses one may change
+// what an opaque centre hides.
+bool GuiBatch::Refade(float largeArea) {
+    if (built.size() != drawn.size() || largeArea != builtLargeArea) {
+        return false;
+    }
+    for (std::size_t at = 0; at < drawn.size(); ++at) {
+        const Item& item = items[drawn[at]];
+        const Built& was = built[at];
+        if (item.widget != was.widget || item.geometryVersion != was.geometryVersion ||
+            item.transformVersion != was.transformVersion ||
+            ((item.alpha >= 1) != (was.alpha >= 1) && HiddenBy(*item.widget, 1))) {
+            return false;
+        }
+    }
+    auto vertex = vertices.begin();
+    for (std::size_t at = 0; at < drawn.size(); ++at) {
+        const Item& item = items[drawn[at]];
+        const bool faded = std::exchange(built[at].alpha, item.alpha) != item.alpha;
+        for (const Quad& quad : item.widget->geometry) {
+            for (const Color& color : quad.colors) {
+                if (faded) {
+                    vertex->color = Faded(color, item.alpha);
+                }
+                ++vertex;
+            }
+        }
+    }
+    return true;
+}
+
+void GuiBatch::NoteBuilt(float largeArea) {
+    built.clear();
+    for (const std::uint32_t index : drawn) {
+        const Item& item = items[index];
+        built.push_back({item.widget, item.geometryVersion, item.transformVersion, item.alpha});
+    }
+    builtLargeArea = largeArea;
+}
+
 // A widget's quads keep their order: each joins its call or a later one, since a call drawn before holds none
 // of the widget's rectangle after it.
-std::size_t GuiBatch::AddWidget(const Widget& widget, float alpha, float largeArea) {
+std::size_t GuiBatch::AddWidget(const Widget& widget, float alpha) {
     const std::size_t firstQuad = quadCalls.size();
-    std::optional<Rect> reach;
+    if (widget.geometry.empty()) {
+        return segments.size();
+    }
+    const Vec2 start = quadPlans[firstQuad].corners[0];
+    Rect reach{start, start};
     for (std::size_t index = 0; index < widget.geometry.size(); ++index) {
-        for (const Vec2 corner : quadCorners[firstQuad + index]) {
-            reach = reach ? Union(*reach, {corner, corner}) : Rect{corner, corner};
+        for (const Vec2 corner : quadPlans[firstQuad + index].corners) {
+            reach.min = glm::min(reach.min, corner);
+            reach.max = glm::max(reach.max, corner);
         }
     }
     std::optional<std::size_t> firstCall;
@@ -354,14 +413,15 @@ std::size_t GuiBatch::AddWidget(const Widget& widget, float alpha, float largeAr
         const Quad& quad = widget.geometry[index];
         const Ref<Texture>& texture = quad.texture ? quad.texture : Texture::White();
         const std::size_t quadIndex = firstQuad + index;
-        const bool isLarge = IsLarge(quadCorners[quadIndex], largeArea);
-        const int program = quadPrograms[quadIndex];
+        const QuadPlan& plan = quadPlans[quadIndex];
+        const bool isLarge = plan.isLarge;
+        const int program = plan.program;
         // The call of the quad before still binds its texture, and nothing was drawn after it since.
         if (texture.Get() != lastTexture || program != lastProgram || isLarge) {
-            last = CallFor(texture, isLarge, program, *reach);
+            last = CallFor(texture, isLarge, program, reach);
             lastTexture = texture.Get();
             lastProgram = program;
-            AddCover(last.first, *reach, widget);
+            AddCover(last.first, reach, widget);
         }
         Add(quad, quadIndex, alpha, last.first, last.second);
         firstCall = firstCall.value_or(last.first);
@@ -372,8 +432,7 @@ std::size_t GuiBatch::AddWidget(const Widget& widget, float alpha, float largeAr
 // The software driver's two programs may round a pixel differently, so each quad is drawn by the one that
 // drew it when calls took only the quads that came one after another: that order is played through first.
 void GuiBatch::NoteProgramsByTurn(float largeArea) {
-    quadCorners.clear();
-    quadPrograms.clear();
+    quadPlans.clear();
     struct Turn {
         std::array<const Texture*, GuiShader::kMostTextures> textures{};
         int textureCount = 0;
@@ -382,9 +441,12 @@ void GuiBatch::NoteProgramsByTurn(float largeArea) {
     };
     std::optional<Turn> turn;
     const auto close = [&] {
-        std::fill(quadPrograms.begin() + static_cast<std::ptrdiff_t>(turn->firstQuad), quadPrograms.end(),
-                  static_cast<std::uint8_t>(turn->textureCount));
+        for (auto plan = quadPlans.begin() + static_cast<std::ptrdiff_t>(turn->firstQuad);
+             plan != quadPlans.end(); ++plan) {
+            plan->program = static_cast<std::uint8_t>(turn->textureCount);
+        }
     };
+    const Texture* white = Texture::White().Get();
     for (const std::uint32_t index : drawn) {
         const Item& item = items[index];
         if (item.alpha <= 0) {
@@ -392,12 +454,13 @@ void GuiBatch::NoteProgramsByTurn(float largeArea) {
         }
         const Mat4& transform = item.widget->node->LocalToWorld();
         for (const Quad& quad : item.widget->geometry) {
-            std::array<Vec2, 4>& corners = quadCorners.emplace_back();
-            for (std::size_t corner = 0; corner < corners.size(); ++corner) {
-                corners[corner] = TransformPoint(transform, quad.positions[corner]);
+            QuadPlan plan;
+            for (std::size_t corner = 0; corner < plan.corners.size(); ++corner) {
+                plan.corners[corner] = TransformPoint(transform, quad.positions[corner]);
             }
-            const Texture* texture = quad.texture ? quad.texture.Get() : Texture::White().Get();
-            const bool isLarge = IsLarge(corners, largeArea);
+            const Texture* texture = quad.texture ? quad.texture.Get() : white;
+            const bool isLarge = IsLarge(plan.corners, largeArea);
+            plan.isLarge = isLarge;
             const auto bound =
                 turn ? std::span(turn->textures).first(turn->textureCount) : std::span<const Texture*>();
             const bool joins = turn && std::ranges::find(bound, texture) != bound.end() &&
@@ -409,11 +472,11 @@ void GuiBatch::NoteProgramsByTurn(float largeArea) {
                     if (turn) {
                         close();
                     }
-                    turn = Turn{.isLarge = isLarge, .firstQuad = quadPrograms.size()};
+                    turn = Turn{.isLarge = isLarge, .firstQuad = quadPlans.size()};
                 }
                 turn->textures[turn->textureCount++] = texture;
             }
-            quadPrograms.push_back(0);
+            quadPlans.push_back(plan);
         }
     }
     if (turn) {
@@ -423,16 +486,15 @@ void GuiBatch::NoteProgramsByTurn(float largeArea) {
 
 void GuiBatch::Add(const Quad& quad, std::size_t quadIndex, float alpha, std::size_t call,
                    std::uint8_t slot) {
-    const std::array<Vec2, 4>& corners = quadCorners[quadIndex];
+    const std::array<Vec2, 4>& corners = quadPlans[quadIndex].corners;
     Segment& segment = segments[call];
     segment.mostUvChange = glm::max(segment.mostUvChange, UvChange(corners, quad.uvs));
     segment.indexCount += kQuadIndices.size();
     quadCalls.push_back(static_cast<std::uint32_t>(call));
     const std::uint8_t dilation = GuiShader::EncodeDilation(quad.dilation);
     for (std::size_t corner = 0; corner < corners.size(); ++corner) {
-        vertices.push_back({corners[corner], quad.uvs[corner],
-                            quad.colors[corner].ToVec4() * Vec4(1, 1, 1, alpha), slot, quad.shading,
-                            dilation});
+        vertices.push_back({corners[corner], quad.uvs[corner], Faded(quad.colors[corner], alpha), slot,
+                            quad.shading, dilation});
     }
 }
 
