@@ -45,13 +45,15 @@ constexpr std::size_t kLooksUp = 4;
 constexpr std::size_t kMostCoversLookedAt = 64;
 
 // How much u and v change along x, then along y; infinite for a quad with no area.
-Vec4 UvChange(const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs) {
-    const glm::mat2 sides(corners[1] - corners[0], corners[3] - corners[0]);
+Vec4 UvChange(std::span<const GuiVertex, 4> corners) {
+    const glm::mat2 sides(corners[1].position - corners[0].position,
+                          corners[3].position - corners[0].position);
     const float area = glm::determinant(sides);
     if (area == 0) {
         return Vec4(std::numeric_limits<float>::infinity());
     }
-    const glm::mat2 change = glm::mat2(uvs[1] - uvs[0], uvs[3] - uvs[0]) * glm::inverse(sides);
+    const glm::mat2 change =
+        glm::mat2(corners[1].uv - corners[0].uv, corners[3].uv - corners[0].uv) * glm::inverse(sides);
     return glm::abs(Vec4(change[0], change[1]));
 }
 
@@ -488,7 +490,6 @@ void GuiBatch::Add(const Quad& quad, std::size_t quadIndex, float alpha, std::si
                    std::uint8_t slot) {
     const std::array<Vec2, 4>& corners = quadPlans[quadIndex].corners;
     Segment& segment = segments[call];
-    segment.mostUvChange = glm::max(segment.mostUvChange, UvChange(corners, quad.uvs));
     segment.indexCount += kQuadIndices.size();
     quadCalls.push_back(static_cast<std::uint32_t>(call));
     const std::uint8_t dilation = GuiShader::EncodeDilation(quad.dilation);
@@ -566,7 +567,8 @@ std::uint8_t GuiBatch::SlotFor(const Ref<Texture>& texture, bool isLarge, int pr
     return static_cast<std::uint8_t>(last.textureCount++);
 }
 
-// Each call's quads follow one another in the indices, in the order they were added.
+// Each call's quads follow one another in the indices, in the order they were added. Only a large call reads
+// how its texture's coordinates change.
 void GuiBatch::ArrangeIndices() {
     int first = 0;
     for (Segment& segment : segments) {
@@ -577,6 +579,11 @@ void GuiBatch::ArrangeIndices() {
     constexpr auto kCorners = static_cast<std::uint32_t>(std::tuple_size_v<decltype(Quad::positions)>);
     for (std::size_t quad = 0; quad < quadCalls.size(); ++quad) {
         Segment& segment = segments[quadCalls[quad]];
+        if (segment.isLarge) {
+            segment.mostUvChange =
+                glm::max(segment.mostUvChange,
+                         UvChange(std::span(vertices).subspan(quad * kCorners).first<kCorners>()));
+        }
         auto at = static_cast<std::size_t>(segment.firstIndex + segment.indexCount);
         for (const std::uint32_t corner : kQuadIndices) {
             indices[at++] = (static_cast<std::uint32_t>(quad) * kCorners) + corner;

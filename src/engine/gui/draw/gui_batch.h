@@ -54,8 +54,8 @@ private:
         /// The textures of the program that draws it, which may be more than it binds.
         int program = 0;
 
-        /// The most that the texture's coordinates change over a unit of the GUI, of all its quads: u and v
-        /// along x, then along y.
+        /// For a large one: the most that the texture's coordinates change over a unit of the GUI, of all its
+        /// quads: u and v along x, then along y.
         Vec4 mostUvChange{0};
 
         /// For a large one: where an opaque picture drawn after it hides it, the largest such place.
