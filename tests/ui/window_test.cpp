@@ -321,6 +321,23 @@ TEST_F(Windows, APartFilledRightAfterTheOpenRequestHasItsPictureOnItsWayAtOnce) 
     Settle();
 }
 
+// The pictures are noted as the window closes, and what changes while it is closed is still asked for at
+// once as it opens again.
+TEST_F(Windows, APictureChangedWhileTheWindowWasClosedIsOnItsWayAsItOpensAgain) {
+    const std::string png = Image::Filled(4, 4, {0, 1, 0, 1}).EncodePng();
+    AlbumUI& album = AlbumUI::Instance();
+    album.ShowFilled(Texture::Decode({"art", "album", "png", png}), true);
+    Settle();
+    album.SetVisible(false);
+    Settle();
+    ASSERT_FALSE(Texture::IsAnyUnpacking());
+    album.GetSceneNode()->GetAllInChildren<TextureWidget>().front()->SetTexture(
+        Texture::Decode({"art", "album2", "png", png}));
+    album.SetVisible(true);
+    EXPECT_TRUE(Texture::IsAnyUnpacking());
+    Settle();
+}
+
 // What is loaded while the game goes on towards the world, and whose names the bundle policy knows.
 TEST_F(Windows, TheInGamePreloadsAreTheirFiftyEightInOrder) {
     UIInitMgr& preloads = UIInitMgr::Instance();

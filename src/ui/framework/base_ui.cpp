@@ -244,6 +244,9 @@ Task BaseUI::CloseTask(UIAnimType mask) {
         co_return;
     }
     CallHook(&BaseUI::OnPreClose);
+    // Walked as the window stands when last seen, after the frames that laid it out: its next open then walks
+    // only what changed while it was closed.
+    Guard(layoutName, [this] { pictures.Prepare(*parentGO); });
     isHasOpen = false;
     if (mask == UIAnimType::None) {
         co_await EndOfFrame();

@@ -269,6 +269,7 @@ bool GuiBatch::Hide(const Block& block) {
     for (auto at = static_cast<std::size_t>(block.first); at < static_cast<std::size_t>(block.last); ++at) {
         shown |= std::exchange(items[at].alpha, 0.0F) != 0;
         items[at].outside = false;
+        items[at].inside = false;
     }
     return shown;
 }
@@ -277,18 +278,24 @@ bool GuiBatch::Refresh(Item& item, const GuiOrder& order, const GuiSlot<Widget>&
                        bool sameClip) {
     Widget& widget = *slot.element;
     const bool same = std::exchange(item.widget, &widget) == &widget;
+    const bool placedAsBefore = same && sameClip && item.placedMarks == widget.marks &&
+                                item.placedTransform == widget.node->TransformVersion();
     // One whose quads would lie wholly outside the clip, as most rows of a long list do, is neither prepared
     // nor filled until it comes in, and then as it stands.
-    if (same && item.outside && sameClip && item.outsideMarks == widget.marks &&
-        item.outsideTransform == widget.node->TransformVersion()) {
+    if (placedAsBefore && item.outside) {
         return false;
     }
-    item.outside = IsOutside(widget, clip);
-    if (item.outside) {
-        item.outside = widget.KeepsItsRect();
-        item.outsideMarks = widget.marks;
-        item.outsideTransform = widget.node->TransformVersion();
-        return std::exchange(item.alpha, 0.0F) != 0;
+    if (!placedAsBefore || !item.inside) {
+        const bool outside = IsOutside(widget, clip);
+        // Only a widget that keeps its rectangle stays on its side of the clip until marked or moved.
+        const bool kept = widget.KeepsItsRect();
+        item.outside = outside && kept;
+        item.inside = !outside && kept;
+        item.placedMarks = widget.marks;
+        item.placedTransform = widget.node->TransformVersion();
+        if (outside) {
+            return std::exchange(item.alpha, 0.0F) != 0;
+        }
     }
     Guard("Drawing a widget", [&] { widget.RefreshGeometry(); });
     bool changed = std::exchange(item.geometryVersion, widget.geometryVersion) != widget.geometryVersion;

@@ -33,11 +33,12 @@ private:
         /// Zero while it is not drawn.
         float alpha = 0;
 
-        /// Set when the widget was found wholly outside the clip, with its marks and transform then: it is
-        /// not looked at again until one of them or the clip changes.
+        /// Set when a widget that keeps its rectangle was found wholly outside the clip, or reaching into it,
+        /// with its marks and transform then: it is looked at again once one of them or the clip changes.
         bool outside = false;
-        std::uint32_t outsideMarks = 0;
-        std::uint32_t outsideTransform = 0;
+        bool inside = false;
+        std::uint32_t placedMarks = 0;
+        std::uint32_t placedTransform = 0;
     };
 
     /// The quads of one draw call. Its textures sit in place, so that a rebuild at rest allocates nothing.
