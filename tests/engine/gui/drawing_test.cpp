@@ -248,6 +248,45 @@ TEST_F(GuiDrawing, AnOpaqueCentreLeavesOutTheLargePictureBeneathItAndShowsTheSam
     }
 }
 
+// A fade keeps the panel's calls and changes its vertices' alphas alone: each step, back to whole too,
+// shows what the panel built at that alpha shows, and hides beneath an opaque centre only while it is whole.
+TEST_F(GuiDrawing, APanelFadingShowsAtEachStepWhatItShowsBuiltAtThatAlpha) {
+    const auto atlas = MakeRef<Atlas>(Texture::FromImage(Image::Filled(32, 32, Color::FromBytes(0, 255, 0))));
+    atlas->Add("frame", {0, 0, 32, 32, Vec4(8)});
+    Atlas::SetDefault(atlas);
+    constexpr const char* kLayout = R"(<Panel name="Fading">
+        <TextureWidget name="Backdrop" stretch="Both" anchorTo="FullScreen"/>
+        <ColorRect size="100 100" color="0000FF"/>
+        <Label text="Over" fontSize="40" size="300 60" color="FF40FF" alpha="0.8"/>
+        <Sprite sprite="frame" size="1400 800"><With class="OpaqueCentre"/></Sprite>
+        <Label text="Above" fontSize="40" size="300 60" at="0 200"/>
+    </Panel>)";
+    const Ref<Texture> backdrop = Texture::FromImage(Image::Filled(64, 64, Color::FromBytes(200, 120, 40)));
+    const auto build = [this, &backdrop] {
+        const Handle<Node> layout = Build(kLayout);
+        layout->Get<TextureWidget>("Backdrop")->SetTexture(backdrop);
+        return layout;
+    };
+    // The second frame after a change is the one that may leave a hidden place undrawn.
+    const auto shown = [this](Node& layout, float alpha) {
+        layout.Get<Panel>()->SetAlpha(alpha);
+        Capture();
+        return Capture();
+    };
+    constexpr std::array kSteps{1.0F, 0.5F, 0.2F, 1.0F, 0.6F};
+    std::vector<Image> built;
+    for (const float alpha : kSteps) {
+        const Handle<Node> fresh = build();
+        built.push_back(shown(*fresh, alpha));
+        fresh->DestroyNow();
+    }
+    const Handle<Node> fading = build();
+    for (std::size_t step = 0; step < kSteps.size(); ++step) {
+        SCOPED_TRACE(kSteps[step]);
+        EXPECT_TRUE(shown(*fading, kSteps[step]).pixels == built[step].pixels);
+    }
+}
+
 TEST_F(GuiDrawing, ManyTexturesShareFewDrawCalls) {
     constexpr int kCount = 12;
     for (int index = 0; index < kCount; ++index) {

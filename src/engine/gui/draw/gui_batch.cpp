@@ -45,19 +45,26 @@ constexpr std::size_t kLooksUp = 4;
 constexpr std::size_t kMostCoversLookedAt = 64;
 
 // How much u and v change along x, then along y; infinite for a quad with no area.
-Vec4 UvChange(const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs) {
-    const glm::mat2 sides(corners[1] - corners[0], corners[3] - corners[0]);
+Vec4 UvChange(std::span<const GuiVertex, 4> corners) {
+    const glm::mat2 sides(corners[1].position - corners[0].position,
+                          corners[3].position - corners[0].position);
     const float area = glm::determinant(sides);
     if (area == 0) {
         return Vec4(std::numeric_limits<float>::infinity());
     }
-    const glm::mat2 change = glm::mat2(uvs[1] - uvs[0], uvs[3] - uvs[0]) * glm::inverse(sides);
+    const glm::mat2 change =
+        glm::mat2(corners[1].uv - corners[0].uv, corners[3].uv - corners[0].uv) * glm::inverse(sides);
     return glm::abs(Vec4(change[0], change[1]));
 }
 
 float LargeArea() {
     const Vec2 screen = GuiSpace::ScreenRect().Size();
     return screen.x * screen.y * kLargePartOfScreen;
+}
+
+// A widget's alpha multiplies its colours' alphas only.
+Vec4 Faded(const Color& color, float alpha) {
+    return color.ToVec4() * Vec4(1, 1, 1, alpha);
 }
 
 bool IsLarge(const std::array<Vec2, 4>& corners, float largeArea) {
@@ -313,6 +320,13 @@ bool GuiBatch::IsOutside(const Widget& widget, const Rect& clip) {
 }
 
 void GuiBatch::Rebuild() {
+    const float largeArea = LargeArea();
+    if (Refade(largeArea)) {
+        uploaded = false;
+        picturesCame = false;
+        ++Renderer::Stats().vertexRebuilds;
+        return;
+    }
     vertices.clear();
     indices.clear();
     segments.clear();
@@ -326,11 +340,12 @@ void GuiBatch::Rebuild() {
     vertices.reserve(std::bit_ceil(quadCount) * std::tuple_size_v<decltype(Quad::positions)>);
     indices.reserve(std::bit_ceil(quadCount) * std::size(kQuadIndices));
     quadCalls.reserve(std::bit_ceil(quadCount));
-    const float largeArea = LargeArea();
+    quadPlans.reserve(std::bit_ceil(quadCount));
+    covers.reserve(std::bit_ceil(quadCount));
     NoteProgramsByTurn(largeArea);
     for (const std::uint32_t index : drawn) {
         if (const Item& item = items[index]; item.alpha > 0) {
-            const std::size_t firstCall = AddWidget(*item.widget, item.alpha, largeArea);
+            const std::size_t firstCall = AddWidget(*item.widget, item.alpha);
             if (const std::optional<Rect> hidden = HiddenBy(*item.widget, item.alpha)) {
                 // Its quads may have joined an earlier call, which must then draw whole.
                 NoteHidden(*hidden, firstCall);
@@ -338,19 +353,65 @@ void GuiBatch::Rebuild() {
         }
     }
     ArrangeIndices();
+    NoteBuilt(largeArea);
     uploaded = false;
     picturesCame = false;
     ++Renderer::Stats().vertexRebuilds;
 }
 
+// The same widgets drawn from the same quads keep their calls: only an alpha that crosses one may change
+// what an opaque centre hides.
+bool GuiBatch::Refade(float largeArea) {
+    if (built.size() != drawn.size() || largeArea != builtLargeArea) {
+        return false;
+    }
+    for (std::size_t at = 0; at < drawn.size(); ++at) {
+        const Item& item = items[drawn[at]];
+        const Built& was = built[at];
+        if (item.widget != was.widget || item.geometryVersion != was.geometryVersion ||
+            item.transformVersion != was.transformVersion ||
+            ((item.alpha >= 1) != (was.alpha >= 1) && HiddenBy(*item.widget, 1))) {
+            return false;
+        }
+    }
+    auto vertex = vertices.begin();
+    for (std::size_t at = 0; at < drawn.size(); ++at) {
+        const Item& item = items[drawn[at]];
+        const bool faded = std::exchange(built[at].alpha, item.alpha) != item.alpha;
+        for (const Quad& quad : item.widget->geometry) {
+            for (const Color& color : quad.colors) {
+                if (faded) {
+                    vertex->color = Faded(color, item.alpha);
+                }
+                ++vertex;
+            }
+        }
+    }
+    return true;
+}
+
+void GuiBatch::NoteBuilt(float largeArea) {
+    built.clear();
+    for (const std::uint32_t index : drawn) {
+        const Item& item = items[index];
+        built.push_back({item.widget, item.geometryVersion, item.transformVersion, item.alpha});
+    }
+    builtLargeArea = largeArea;
+}
+
 // A widget's quads keep their order: each joins its call or a later one, since a call drawn before holds none
 // of the widget's rectangle after it.
-std::size_t GuiBatch::AddWidget(const Widget& widget, float alpha, float largeArea) {
+std::size_t GuiBatch::AddWidget(const Widget& widget, float alpha) {
     const std::size_t firstQuad = quadCalls.size();
-    std::optional<Rect> reach;
+    if (widget.geometry.empty()) {
+        return segments.size();
+    }
+    const Vec2 start = quadPlans[firstQuad].corners[0];
+    Rect reach{start, start};
     for (std::size_t index = 0; index < widget.geometry.size(); ++index) {
-        for (const Vec2 corner : quadCorners[firstQuad + index]) {
-            reach = reach ? Union(*reach, {corner, corner}) : Rect{corner, corner};
+        for (const Vec2 corner : quadPlans[firstQuad + index].corners) {
+            reach.min = glm::min(reach.min, corner);
+            reach.max = glm::max(reach.max, corner);
         }
     }
     std::optional<std::size_t> firstCall;
@@ -361,14 +422,15 @@ std::size_t GuiBatch::AddWidget(const Widget& widget, float alpha, float largeAr
         const Quad& quad = widget.geometry[index];
         const Ref<Texture>& texture = quad.texture ? quad.texture : Texture::White();
         const std::size_t quadIndex = firstQuad + index;
-        const bool isLarge = IsLarge(quadCorners[quadIndex], largeArea);
-        const int program = quadPrograms[quadIndex];
+        const QuadPlan& plan = quadPlans[quadIndex];
+        const bool isLarge = plan.isLarge;
+        const int program = plan.program;
         // The call of the quad before still binds its texture, and nothing was drawn after it since.
         if (texture.Get() != lastTexture || program != lastProgram || isLarge) {
-            last = CallFor(texture, isLarge, program, *reach);
+            last = CallFor(texture, isLarge, program, reach);
             lastTexture = texture.Get();
             lastProgram = program;
-            AddCover(last.first, *reach, widget);
+            AddCover(last.first, reach, widget);
         }
         Add(quad, quadIndex, alpha, last.first, last.second);
         firstCall = firstCall.value_or(last.first);
@@ -379,8 +441,7 @@ std::size_t GuiBatch::AddWidget(const Widget& widget, float alpha, float largeAr
 // The software driver's two programs may round a pixel differently, so each quad is drawn by the one that
 // drew it when calls took only the quads that came one after another: that order is played through first.
 void GuiBatch::NoteProgramsByTurn(float largeArea) {
-    quadCorners.clear();
-    quadPrograms.clear();
+    quadPlans.clear();
     struct Turn {
         std::array<const Texture*, GuiShader::kMostTextures> textures{};
         int textureCount = 0;
@@ -389,9 +450,12 @@ void GuiBatch::NoteProgramsByTurn(float largeArea) {
     };
     std::optional<Turn> turn;
     const auto close = [&] {
-        std::fill(quadPrograms.begin() + static_cast<std::ptrdiff_t>(turn->firstQuad), quadPrograms.end(),
-                  static_cast<std::uint8_t>(turn->textureCount));
+        for (auto plan = quadPlans.begin() + static_cast<std::ptrdiff_t>(turn->firstQuad);
+             plan != quadPlans.end(); ++plan) {
+            plan->program = static_cast<std::uint8_t>(turn->textureCount);
+        }
     };
+    const Texture* white = Texture::White().Get();
     for (const std::uint32_t index : drawn) {
         const Item& item = items[index];
         if (item.alpha <= 0) {
@@ -399,12 +463,13 @@ void GuiBatch::NoteProgramsByTurn(float largeArea) {
         }
         const Mat4& transform = item.widget->node->LocalToWorld();
         for (const Quad& quad : item.widget->geometry) {
-            std::array<Vec2, 4>& corners = quadCorners.emplace_back();
-            for (std::size_t corner = 0; corner < corners.size(); ++corner) {
-                corners[corner] = TransformPoint(transform, quad.positions[corner]);
+            QuadPlan plan;
+            for (std::size_t corner = 0; corner < plan.corners.size(); ++corner) {
+                plan.corners[corner] = TransformPoint(transform, quad.positions[corner]);
             }
-            const Texture* texture = quad.texture ? quad.texture.Get() : Texture::White().Get();
-            const bool isLarge = IsLarge(corners, largeArea);
+            const Texture* texture = quad.texture ? quad.texture.Get() : white;
+            const bool isLarge = IsLarge(plan.corners, largeArea);
+            plan.isLarge = isLarge;
             const auto bound =
                 turn ? std::span(turn->textures).first(turn->textureCount) : std::span<const Texture*>();
             const bool joins = turn && std::ranges::find(bound, texture) != bound.end() &&
@@ -416,11 +481,11 @@ void GuiBatch::NoteProgramsByTurn(float largeArea) {
                     if (turn) {
                         close();
                     }
-                    turn = Turn{.isLarge = isLarge, .firstQuad = quadPrograms.size()};
+                    turn = Turn{.isLarge = isLarge, .firstQuad = quadPlans.size()};
                 }
                 turn->textures[turn->textureCount++] = texture;
             }
-            quadPrograms.push_back(0);
+            quadPlans.push_back(plan);
         }
     }
     if (turn) {
@@ -430,16 +495,14 @@ void GuiBatch::NoteProgramsByTurn(float largeArea) {
 
 void GuiBatch::Add(const Quad& quad, std::size_t quadIndex, float alpha, std::size_t call,
                    std::uint8_t slot) {
-    const std::array<Vec2, 4>& corners = quadCorners[quadIndex];
+    const std::array<Vec2, 4>& corners = quadPlans[quadIndex].corners;
     Segment& segment = segments[call];
-    segment.mostUvChange = glm::max(segment.mostUvChange, UvChange(corners, quad.uvs));
     segment.indexCount += kQuadIndices.size();
     quadCalls.push_back(static_cast<std::uint32_t>(call));
     const std::uint8_t dilation = GuiShader::EncodeDilation(quad.dilation);
     for (std::size_t corner = 0; corner < corners.size(); ++corner) {
-        vertices.push_back({corners[corner], quad.uvs[corner],
-                            quad.colors[corner].ToVec4() * Vec4(1, 1, 1, alpha), slot, quad.shading,
-                            dilation});
+        vertices.push_back({corners[corner], quad.uvs[corner], Faded(quad.colors[corner], alpha), slot,
+                            quad.shading, dilation});
     }
 }
 
@@ -511,7 +574,8 @@ std::uint8_t GuiBatch::SlotFor(const Ref<Texture>& texture, bool isLarge, int pr
     return static_cast<std::uint8_t>(last.textureCount++);
 }
 
-// Each call's quads follow one another in the indices, in the order they were added.
+// Each call's quads follow one another in the indices, in the order they were added. Only a large call reads
+// how its texture's coordinates change.
 void GuiBatch::ArrangeIndices() {
     int first = 0;
     for (Segment& segment : segments) {
@@ -522,6 +586,11 @@ void GuiBatch::ArrangeIndices() {
     constexpr auto kCorners = static_cast<std::uint32_t>(std::tuple_size_v<decltype(Quad::positions)>);
     for (std::size_t quad = 0; quad < quadCalls.size(); ++quad) {
         Segment& segment = segments[quadCalls[quad]];
+        if (segment.isLarge) {
+            segment.mostUvChange =
+                glm::max(segment.mostUvChange,
+                         UvChange(std::span(vertices).subspan(quad * kCorners).first<kCorners>()));
+        }
         auto at = static_cast<std::size_t>(segment.firstIndex + segment.indexCount);
         for (const std::uint32_t corner : kQuadIndices) {
             indices[at++] = (static_cast<std::uint32_t>(quad) * kCorners) + corner;

@@ -55,8 +55,8 @@ private:
         /// The textures of the program that draws it, which may be more than it binds.
         int program = 0;
 
-        /// The most that the texture's coordinates change over a unit of the GUI, of all its quads: u and v
-        /// along x, then along y.
+        /// For a large one: the most that the texture's coordinates change over a unit of the GUI, of all its
+        /// quads: u and v along x, then along y.
         Vec4 mostUvChange{0};
 
         /// For a large one: where an opaque picture drawn after it hides it, the largest such place.
@@ -65,6 +65,23 @@ private:
         /// The last of the widgets' rectangles that it draws in, which chain back; and all of them at once.
         int lastCover = -1;
         Rect spread;
+    };
+
+    /// What a drawn widget's vertices were last put together from. While only alphas change, as through a
+    /// fade, the calls stay and the vertices take the new alphas in place.
+    struct Built {
+        const Widget* widget = nullptr;
+        std::uint64_t geometryVersion = 0;
+        std::uint32_t transformVersion = 0;
+        float alpha = 0;
+    };
+
+    /// A quad's corners in the GUI's world, the textures of the program that draws it, and whether it
+    /// takes a call of its own.
+    struct QuadPlan {
+        std::array<Vec2, 4> corners;
+        std::uint8_t program = 0;
+        bool isLarge = false;
     };
 
     /// Where a widget's quads in one call may draw.
@@ -109,10 +126,12 @@ private:
                         bool sameClip);
     static bool IsOutside(const Widget& widget, const Rect& clip);
     void Rebuild();
-    /// Returns the call of its first quad. `largeArea`: the least area of a quad that takes a call of its
-    /// own, found once for all of them.
-    std::size_t AddWidget(const Widget& widget, float alpha, float largeArea);
+    bool Refade(float largeArea);
+    void NoteBuilt(float largeArea);
+    /// Returns the call of its first quad.
+    std::size_t AddWidget(const Widget& widget, float alpha);
     void Add(const Quad& quad, std::size_t quadIndex, float alpha, std::size_t call, std::uint8_t slot);
+    /// `largeArea`: the least area of a quad that takes a call of its own, found once for all of them.
     void NoteProgramsByTurn(float largeArea);
     std::pair<std::size_t, std::uint8_t> CallFor(const Ref<Texture>& texture, bool isLarge, int program,
                                                  const Rect& reach);
@@ -146,9 +165,10 @@ private:
     std::vector<Cover> covers;
     /// The call of each quad, in the order of the vertices.
     std::vector<std::uint32_t> quadCalls;
-    /// The corners of each quad in the GUI's world, and the textures of the program that draws it.
-    std::vector<std::array<Vec2, 4>> quadCorners;
-    std::vector<std::uint8_t> quadPrograms;
+    std::vector<QuadPlan> quadPlans;
+    /// In the order of `drawn`, as the vertices were last put together.
+    std::vector<Built> built;
+    float builtLargeArea = 0;
     VertexBuffer buffer{sizeof(GuiVertex), GuiVertex::Attributes(), VertexBuffer::Usage::Dynamic};
     bool uploaded = false;
 
