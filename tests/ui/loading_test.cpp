@@ -1,9 +1,13 @@
+#include <set>
+
 #include "app/screen_mgr.h"
 #include "app/version/game_version_mgr.h"
 #include "config/config_mgr.h"
 #include "config/loading_tips_config.h"
 #include "config/message_config.h"
 #include "engine/gui/controls/progress_bar.h"
+#include "engine/gui/sprite.h"
+#include "engine/render/texture.h"
 #include "support/game/window_test.h"
 #include "ui/hud/background_ui.h"
 #include "ui/hud/loading_ui.h"
@@ -41,6 +45,27 @@ TEST_F(LoadingTest, CoversASceneChangeButNotTheWayIntoABattle) {
 
     stages.OnStartSwitchGameStageAction(eGS_Fight, eGS_Main);
     EXPECT_FALSE(IsShown("LoadingUI"));
+}
+
+// A scene change shows one landscape of five, beside the art of the first page: the other four stay unpacked.
+TEST_F(LoadingTest, EachLandscapeHasAPageToItself) {
+    stages.OnStartSwitchGameStageAction(eGS_Main, eGS_Main);
+    const Sprite& backdrop = *Get<Sprite>("BackgroundSprite");
+    const Atlas& atlas = *backdrop.GetAtlas();
+    std::set<const Texture*> pages;
+    for (int landscape = 1; landscape <= 5; ++landscape) {
+        const AtlasSprite* sprite = atlas.Find(Format("Loading{0}", landscape));
+        ASSERT_NE(sprite, nullptr) << landscape;
+        const Texture& page = *atlas.TextureOf(*sprite);
+        EXPECT_NE(sprite->page, 0) << landscape;
+        EXPECT_LE(page.Width() * page.Height(),
+                  (sprite->width + Atlas::kPadding) * (sprite->height + Atlas::kPadding))
+            << landscape;
+        pages.insert(&page);
+    }
+    EXPECT_EQ(pages.size(), 5U);
+    EXPECT_TRUE(pages.contains(atlas.TextureOf(*backdrop.GetAtlasSprite()).Get()));
+    EXPECT_EQ(atlas.Find("Logo")->page, 0);
 }
 
 TEST_F(LoadingTest, SizesShareTheTotalsUnitAndAZeroTotalIsHarmless) {
