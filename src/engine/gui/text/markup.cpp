@@ -17,6 +17,7 @@ constexpr std::string_view kEscapedBracket = "[\u2060";
 constexpr std::string_view kLinkTag = "url=";
 
 constexpr char32_t kReplacement = U'\uFFFD';
+constexpr unsigned char kFirstMultiByte = 0x80;
 
 // Decodes and checks in one pass. A sequence that is not UTF-8 becomes one replacement character: a byte that
 // cannot begin one on its own, and any other with the continuation bytes after it.
@@ -86,8 +87,15 @@ public:
     }
 
 private:
+    // Most texts are ASCII, which needs no decoder.
     void ReadCharacter(std::string_view& text) {
-        style.code = NextCode(text);
+        const auto lead = static_cast<unsigned char>(text.front());
+        if (lead < kFirstMultiByte) {
+            text.remove_prefix(1);
+            style.code = lead;
+        } else {
+            style.code = NextCode(text);
+        }
         if (style.code != kJoiner && style.code != '\r') {
             read.push_back(style);
         }

@@ -111,13 +111,35 @@ public:
             while (end < count && !starts[static_cast<std::size_t>(end)]) {
                 ++end;
             }
-            AddCluster(first, end);
+            if (end == first + 1 && IsPrintableAscii(text[static_cast<std::size_t>(first)])) {
+                AddAscii(first);
+            } else {
+                AddCluster(first, end);
+            }
             first = end;
         }
         Flush();
     }
 
 private:
+    static bool IsPrintableAscii(char32_t code) { return code >= ' ' && code < 0x7F; }
+
+    // As `AddCluster` does for a printable ASCII character alone, which most characters of most texts are.
+    void AddAscii(int index) {
+        const char32_t code = text[static_cast<std::size_t>(index)];
+        FontFace*& known = asciiFaces[code];
+        known = known ? known : &font.FaceFor(text.substr(index, 1));
+        const hb_script_t script = LatinScriptOf(code);
+        const bool joins =
+            run.face == known && (IsNeutral(script) || IsNeutral(run.script) || script == run.script);
+        if (!joins) {
+            Flush();
+            run = {known, script, index, index + 1};
+        }
+        run.script = IsNeutral(run.script) ? script : run.script;
+        run.end = index + 1;
+    }
+
     void AddCluster(int first, int end) {
         const int shown = std::min(end, first + kMostCharactersInCluster);
         const std::u32string_view cluster = text.substr(first, shown - first);
