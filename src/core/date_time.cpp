@@ -2,6 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <array>
+#include <charconv>
+#include <limits>
+
 #include "engine/base/clock.h"
 #include "engine/base/time_zone.h"
 
@@ -57,24 +61,40 @@ int DateTime::TimeOfDay() const {
     return (moment - Midnight()).count();
 }
 
+namespace {
+
+// A list spells a time on each of its rows: the digits go down without a formatter.
+std::string Padded(int number, std::size_t length) {
+    if (number < 0) {
+        return fmt::format("{:0{}}", number, length);
+    }
+    std::array<char, std::numeric_limits<int>::digits10 + 1> digits{};
+    const auto count = static_cast<std::size_t>(
+        std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr - digits.data());
+    std::string text(length > count ? length - count : 0, '0');
+    text.append(digits.data(), count);
+    return text;
+}
+
+}  // namespace
+
 std::string DateTime::SpellRun(char letter, std::size_t length) const {
     constexpr int kYearsPerCentury = 100;
-    const auto padded = [length](int number) { return fmt::format("{:0{}}", number, length); };
     switch (letter) {
         case 'y':
-            return padded(length <= 2 ? Year() % kYearsPerCentury : Year());
+            return Padded(length <= 2 ? Year() % kYearsPerCentury : Year(), length);
         case 'M':
-            return padded(Month());
+            return Padded(Month(), length);
         case 'd':
-            return padded(Day());
+            return Padded(Day(), length);
         case 'H':
-            return padded(Hour());
+            return Padded(Hour(), length);
         case 'h':
-            return padded(chrono::make12(chrono::hours(Hour())).count());
+            return Padded(chrono::make12(chrono::hours(Hour())).count(), length);
         case 'm':
-            return padded(Minute());
+            return Padded(Minute(), length);
         case 's':
-            return padded(Second());
+            return Padded(Second(), length);
         default:
             return std::string(length, letter);
     }
