@@ -124,20 +124,12 @@ public:
 private:
     static bool IsPrintableAscii(char32_t code) { return code >= ' ' && code < 0x7F; }
 
-    // As `AddCluster` does for a printable ASCII character alone, which most characters of most texts are.
+    // A printable ASCII character alone, which most characters of most texts are, needs no look at a cluster.
     void AddAscii(int index) {
         const char32_t code = text[static_cast<std::size_t>(index)];
         FontFace*& known = asciiFaces[code];
         known = known ? known : &font.FaceFor(text.substr(index, 1));
-        const hb_script_t script = LatinScriptOf(code);
-        const bool joins =
-            run.face == known && (IsNeutral(script) || IsNeutral(run.script) || script == run.script);
-        if (!joins) {
-            Flush();
-            run = {known, script, index, index + 1};
-        }
-        run.script = IsNeutral(run.script) ? script : run.script;
-        run.end = index + 1;
+        Extend(*known, LatinScriptOf(code), index, index + 1);
     }
 
     void AddCluster(int first, int end) {
@@ -147,8 +139,15 @@ private:
             Flush();
             return;
         }
-        FontFace& face = FaceOf(cluster);
-        const hb_script_t script = ScriptOf(cluster);
+        Extend(FaceOf(cluster), ScriptOf(cluster), first, shown);
+        if (shown < end) {
+            Flush();
+        }
+    }
+
+    // Adds the characters to the run, or begins another where the face or the script changes. Inlined: it is
+    // called for every character of every text.
+    [[gnu::always_inline]] void Extend(FontFace& face, hb_script_t script, int first, int end) {
         const bool joins =
             run.face == &face && (IsNeutral(script) || IsNeutral(run.script) || script == run.script);
         if (!joins) {
@@ -156,10 +155,7 @@ private:
             run = {&face, script, first, end};
         }
         run.script = IsNeutral(run.script) ? script : run.script;
-        run.end = shown;
-        if (shown < end) {
-            Flush();
-        }
+        run.end = end;
     }
 
     // Most characters of a text are ASCII, each met many times: the font is asked for its face once a text.
