@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "engine/base/format.h"
 #include "engine/base/workers.h"
 #include "engine/gui/controls/scroll_view.h"
@@ -1052,6 +1054,39 @@ TEST_F(GuiDrawing, ARowThatAScrollBringsIntoReachShowsAsInTheListBuiltWhereItSta
     EXPECT_TRUE(Capture().pixels == scrolled.front().pixels);
     EXPECT_FALSE(Find("Row150")->IsDormant());
     still->DestroyNow();
+}
+
+// A list scrolled by rows has its first rows fall dormant at each step, so its run begins with another widget
+// every time: its panel's one batch serves it still, rather than a new batch, with storage of its own, for
+// each row passed.
+TEST_F(GuiDrawing, AListScrolledRowByRowKeepsOneBatchForItsPanel) {
+    constexpr int kRows = 300;
+    constexpr float kRowPitch = 40;
+    constexpr int kSteps = 120;
+    // Each batch of these rows holds tens of kilobytes; a few may come and go with the frames.
+    constexpr std::size_t kMostGrowthBytes = 256 * 1024;
+    Build(Format(R"(<Panel name="Window">
+        <ScrollView name="View" size="400 200">
+            <Grid name="Grid" at="0 80" cell="400 40" columns="1">{0}</Grid>
+        </ScrollView>
+    </Panel>)",
+                 ListRows(kRows, 0, 0, kSlimRows)));
+    const Handle<ScrollView> view = Get<ScrollView>("View");
+    const auto heapInUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return heap.uordblks + heap.hblkhd;
+    };
+    const auto scroll = [&](int steps) {
+        for (int step = 0; step < steps; ++step) {
+            view->MoveRelative({0, kRowPitch});
+            Step();
+        }
+    };
+    scroll(kSteps / 4);
+    const std::size_t before = heapInUse();
+    scroll(kSteps);
+    EXPECT_TRUE(Find("Row0")->IsDormant());
+    EXPECT_LT(heapInUse(), before + kMostGrowthBytes);
 }
 
 TEST_F(GuiDrawing, ARenderTargetShowsWhatWasDrawnIntoIt) {

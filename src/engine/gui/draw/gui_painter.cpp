@@ -29,7 +29,7 @@ public:
     void Prepare() {
         const GuiOrder& order = GuiOrder::Current();
         if (std::exchange(orderVersion, order.Version()) != order.Version()) {
-            Regroup(order.Widgets());
+            Regroup(order, order.Widgets());
         } else if (Time::UnscaledNow() >= sparesDue) {
             DropOldSpares();
         }
@@ -80,13 +80,15 @@ private:
         Handle<Widget> first;
         CustomWidget* custom;
         std::unique_ptr<GuiBatch> batch;
+        /// Only compared: the panel may be gone.
+        const Panel* panel = nullptr;
     };
 
     // A run that begins with the same widget as before keeps its batch, so other panels are not rebuilt. One
     // that went away, as a closed window's do, is kept a while for its widgets' return: a long list's batch
     // is large, and made afresh it would take its storage from fresh pages at each re-open. Kept longer, the
     // batches of every window passed through stood in the heap and in the driver, tens of megabytes.
-    void Regroup(GuiBatch::Slots slots) {
+    void Regroup(const GuiOrder& order, GuiBatch::Slots slots) {
         earlier.clear();
         // A run that goes away adds a spare: room made ahead keeps that out of the frames that follow.
         const std::size_t room = std::bit_ceil(std::max(kRunsRoom, runs.size() + spares.size()));
@@ -97,7 +99,7 @@ private:
         const double now = Time::UnscaledNow();
         for (Run& run : runs) {
             if (run.batch) {
-                ended.push_back({run.first, run.slots.size(), std::move(run.batch), now});
+                ended.push_back({run.first, run.panel, run.slots.size(), std::move(run.batch), now});
             }
         }
         // The spares stay in the order of their first widgets, which live where they are: after many windows
@@ -120,11 +122,19 @@ private:
                        runs.back().slots.front().layer == slot.layer) {
                 runs.back().slots = {runs.back().slots.data(), runs.back().slots.size() + 1};
             } else {
-                std::unique_ptr<GuiBatch> kept = TakeEarlier(slot.element);
                 runs.push_back({{&slot, 1},
                                 slot.element,
                                 nullptr,
-                                kept ? std::move(kept) : std::make_unique<GuiBatch>()});
+                                TakeEarlier(slot.element),
+                                order.LayerOf(slot).panel});
+            }
+        }
+        // Only once every run has found its own: a panel's batch would otherwise go to a run whose first
+        // widget merely lies in the same panel.
+        for (Run& run : runs) {
+            if (!run.custom && !run.batch) {
+                std::unique_ptr<GuiBatch> kept = TakeEarlierOf(run.panel);
+                run.batch = kept ? std::move(kept) : std::make_unique<GuiBatch>();
             }
         }
         KeepSpares();
@@ -147,6 +157,20 @@ private:
     std::unique_ptr<GuiBatch> TakeEarlier(const Widget* first) {
         const auto found = std::ranges::lower_bound(earlier, first, {}, &Earlier::Key);
         return found != earlier.end() && found->Key() == first ? std::move(found->batch) : nullptr;
+    }
+
+    // A scrolled list's run begins with another row whenever its first rows fall dormant. The batch its
+    // panel used last then serves it: one of its own for each first row made the list's vertices anew in
+    // fresh driver storage at every such step, and stood as a spare, holding that storage, for each row
+    // passed.
+    std::unique_ptr<GuiBatch> TakeEarlierOf(const Panel* panel) {
+        Earlier* latest = nullptr;
+        for (Earlier& left : earlier) {
+            if (panel && left.batch && left.panel == panel && (!latest || left.endedAt > latest->endedAt)) {
+                latest = &left;
+            }
+        }
+        return latest ? std::move(latest->batch) : nullptr;
     }
 
     // Those of the runs gone last come first, up to a bound on the widgets they were made for.
@@ -203,6 +227,7 @@ private:
 
     struct Earlier {
         Handle<Widget> first;
+        const Panel* panel;
         /// How many widgets its run had.
         std::size_t widgets;
         std::unique_ptr<GuiBatch> batch;
