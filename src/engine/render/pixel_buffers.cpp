@@ -1,6 +1,7 @@
 #include "engine/render/pixel_buffers.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <utility>
 
@@ -11,6 +12,8 @@ namespace {
 struct Kept {
     std::mutex mutex;
     std::vector<std::vector<std::uint8_t>> buffers;
+    // Set at every frame, so without the lock.
+    std::atomic<bool> keeping = true;
 };
 
 Kept& TheKept() {
@@ -57,7 +60,7 @@ bool Keep(std::vector<std::uint8_t>& buffer) {
     }
     Kept& kept = TheKept();
     const std::scoped_lock lock(kept.mutex);
-    if (kept.buffers.size() >= kKept) {
+    if (!kept.keeping.load(std::memory_order_relaxed) || kept.buffers.size() >= kKept) {
         return false;
     }
     buffer.clear();
@@ -65,6 +68,10 @@ bool Keep(std::vector<std::uint8_t>& buffer) {
     const auto at = std::ranges::upper_bound(kept.buffers, buffer, ByRoom);
     kept.buffers.insert(at, std::exchange(buffer, {}));
     return true;
+}
+
+void SetKeeping(bool keeping) {
+    TheKept().keeping.store(keeping, std::memory_order_relaxed);
 }
 
 std::size_t KeptBytes() {
@@ -77,13 +84,16 @@ std::size_t KeptBytes() {
     return bytes;
 }
 
-void Clear() {
+std::vector<std::vector<std::uint8_t>> TakeAll() {
     Kept& kept = TheKept();
     std::vector<std::vector<std::uint8_t>> buffers;
-    {
-        const std::scoped_lock lock(kept.mutex);
-        buffers.swap(kept.buffers);
-    }
+    const std::scoped_lock lock(kept.mutex);
+    buffers.swap(kept.buffers);
+    return buffers;
+}
+
+void Clear() {
+    static_cast<void>(TakeAll());
 }
 
 }  // namespace wm::PixelBuffers

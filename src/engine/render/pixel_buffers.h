@@ -25,8 +25,15 @@ std::vector<std::uint8_t> Room(std::size_t bytes);
 /// then it is left as it was for the caller to let go of. Returns whether it was taken.
 bool Keep(std::vector<std::uint8_t>& buffer);
 
+/// Whether buffers are kept at all: not while memory is short, as when the driver's copies stand past their
+/// budget. While not, `Keep` takes none, and what was kept is the caller's to take and let go of.
+void SetKeeping(bool keeping);
+
 /// The bytes of room held by kept buffers.
 std::size_t KeptBytes();
+
+/// Takes every kept buffer out, for the caller to let go of where that holds up no frame.
+std::vector<std::vector<std::uint8_t>> TakeAll();
 
 /// Lets go of every kept buffer: a scene is read with none beside it.
 void Clear();
