@@ -1,7 +1,6 @@
 #include "engine/render/pixel_buffers.h"
 
 #include <algorithm>
-#include <atomic>
 #include <mutex>
 #include <utility>
 
@@ -12,8 +11,6 @@ namespace {
 struct Kept {
     std::mutex mutex;
     std::vector<std::vector<std::uint8_t>> buffers;
-    // Set at every frame, so without the lock.
-    std::atomic<bool> keeping = true;
 };
 
 Kept& TheKept() {
@@ -60,7 +57,7 @@ bool Keep(std::vector<std::uint8_t>& buffer) {
     }
     Kept& kept = TheKept();
     const std::scoped_lock lock(kept.mutex);
-    if (!kept.keeping.load(std::memory_order_relaxed) || kept.buffers.size() >= kKept) {
+    if (kept.buffers.size() >= kKept) {
         return false;
     }
     buffer.clear();
@@ -68,10 +65,6 @@ bool Keep(std::vector<std::uint8_t>& buffer) {
     const auto at = std::ranges::upper_bound(kept.buffers, buffer, ByRoom);
     kept.buffers.insert(at, std::exchange(buffer, {}));
     return true;
-}
-
-void SetKeeping(bool keeping) {
-    TheKept().keeping.store(keeping, std::memory_order_relaxed);
 }
 
 std::size_t KeptBytes() {

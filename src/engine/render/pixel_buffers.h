@@ -25,10 +25,6 @@ std::vector<std::uint8_t> Room(std::size_t bytes);
 /// then it is left as it was for the caller to let go of. Returns whether it was taken.
 bool Keep(std::vector<std::uint8_t>& buffer);
 
-/// Whether buffers are kept at all: not while memory is short, as when the driver's copies stand past their
-/// budget. While not, `Keep` takes none, and what was kept is the caller's to take and let go of.
-void SetKeeping(bool keeping);
-
 /// The bytes of room held by kept buffers.
 std::size_t KeptBytes();
 

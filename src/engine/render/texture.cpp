@@ -568,11 +568,11 @@ void Texture::ReleaseIdle() {
             bytes += held;
         }
     }
-    // Past the budget, the game is short of memory, and band buffers kept for the next first open stood in it
-    // at its heaviest pictures, beside the copies they had just filled: none is kept then.
+    // Past the budget, the game is short of memory, and the band buffers kept for the next first open stood idle
+    // in it between its windows: they go once no picture is unpacking. While pictures unpack they are lent
+    // again, since fresh ones stood beside those on their way back.
     const bool isShort = bytes > kBudgetBytes;
-    PixelBuffers::SetKeeping(!isShort);
-    if (isShort) {
+    if (isShort && !IsAnyUnpacking()) {
         if (Blocks kept = PixelBuffers::TakeAll(); !kept.empty()) {
             LetGoOnAWorker(std::move(kept));
         }

@@ -110,9 +110,9 @@ TEST_F(TextureBands, DriverBytesCountACopyUntilItLeaves) {
     sprite->GetNode()->Destroy();
 }
 
-// Past the budget, band buffers kept for the next first open stood at the long game's heaviest pictures: none
-// is kept then, and those kept go. Within it they are kept, before and after.
-TEST_F(TextureBands, NoBandBufferIsKeptWhilePicturesStandPastTheirBudget) {
+// Past the budget, band buffers kept for the next first open stood idle in the long game's memory: once no
+// picture unpacks they go. Within it they are kept, before and after.
+TEST_F(TextureBands, KeptBandBuffersGoWhilePicturesStandPastTheirBudget) {
     constexpr int kSide = 2048;
     constexpr std::size_t kBudgetBytes = std::size_t{64} << 20;
     const std::size_t pictureBytes = std::size_t{Image::kChannels} * kSide * kSide;
@@ -133,12 +133,12 @@ TEST_F(TextureBands, NoBandBufferIsKeptWhilePicturesStandPastTheirBudget) {
     ASSERT_TRUE(PixelBuffers::Keep(band));
     Step();
     EXPECT_EQ(PixelBuffers::KeptBytes(), 0U);
-    band = PixelBuffers::Room(PixelBuffers::kSmallestKept);
-    EXPECT_FALSE(PixelBuffers::Keep(band));
 
     Texture::ReleaseAll();
+    band = PixelBuffers::Room(PixelBuffers::kSmallestKept);
+    ASSERT_TRUE(PixelBuffers::Keep(band));
     Step();
-    EXPECT_TRUE(PixelBuffers::Keep(band));
+    EXPECT_GT(PixelBuffers::KeptBytes(), 0U);
 }
 
 }  // namespace
