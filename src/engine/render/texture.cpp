@@ -568,9 +568,9 @@ void Texture::ReleaseIdle() {
             bytes += held;
         }
     }
-    // Past the budget, the game is short of memory, and the band buffers kept for the next first open stood idle
-    // in it between its windows: they go once no picture is unpacking. While pictures unpack they are lent
-    // again, since fresh ones would stand beside those still on their way back.
+    // Past the budget, the game is short of memory, and the band buffers kept for the next first open stood
+    // idle in it between its windows: they go once no picture is unpacking. While pictures unpack they are
+    // lent again, since fresh ones would stand beside those still on their way back.
     const bool isShort = bytes > kBudgetBytes;
     if (isShort && !IsAnyUnpacking()) {
         if (Blocks kept = PixelBuffers::TakeAll(); !kept.empty()) {
