@@ -77,13 +77,16 @@ std::size_t KeptBytes() {
     return bytes;
 }
 
-void Clear() {
+std::vector<std::vector<std::uint8_t>> TakeAll() {
     Kept& kept = TheKept();
     std::vector<std::vector<std::uint8_t>> buffers;
-    {
-        const std::scoped_lock lock(kept.mutex);
-        buffers.swap(kept.buffers);
-    }
+    const std::scoped_lock lock(kept.mutex);
+    buffers.swap(kept.buffers);
+    return buffers;
+}
+
+void Clear() {
+    static_cast<void>(TakeAll());
 }
 
 }  // namespace wm::PixelBuffers
