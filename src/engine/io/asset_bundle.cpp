@@ -568,10 +568,31 @@ Ref<Asset> AssetBundle::Load(std::string_view assetName, const AssetKind& kind) 
 }
 
 Ref<Asset> AssetBundle::LoadOrThrow(std::string_view assetName, const AssetKind& kind) {
+    AssetFile* file = FindFile(assetName, kind);
+    return file ? DecodeOnce(*file, kind) : nullptr;
+}
+
+Ref<Asset> AssetBundle::LoadForOneUse(std::string_view assetName, const AssetKind& kind) {
+    try {
+        AssetFile* file = FindFile(assetName, kind);
+        if (!file) {
+            return nullptr;
+        }
+        const auto known = decoded.find({file, &kind});
+        return known != decoded.end() ? known->second.asset : DecodeWithBytes(*file, kind);
+    } catch (const AssetAhead::NotReady&) {
+        throw;
+    } catch (const std::exception& error) {
+        LogCaught("Asset", error);
+        return nullptr;
+    }
+}
+
+AssetFile* AssetBundle::FindFile(std::string_view assetName, const AssetKind& kind) {
     const List<std::string> extensions = SplitNonEmpty(kind.extensions);
     for (AssetFile& file : files) {
         if (IsNamed(file, assetName) && (extensions.empty() || extensions.Contains(file.extension))) {
-            return DecodeOnce(file, kind);
+            return &file;
         }
     }
     return nullptr;

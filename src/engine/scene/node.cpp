@@ -116,17 +116,40 @@ Handle<Node> Node::Clone(Handle<Node> newParent) const {
     copies.sceneId = SceneManager::ActiveSceneId();
     CopyTree(*copy, copies);
     copies.map.Seal();
+    std::vector<Component*> duplicates;
+    duplicates.reserve(copies.components.size());
     for (const auto& [original, duplicate] : copies.components) {
         CopyFields(*original, *duplicate, copies.map);
+        duplicates.push_back(duplicate);
     }
-    copy->isTemplate = false;
-    copy->sceneId = copies.sceneId;
-    copy->Attach(copy.Shared(), newParent.Get());
-    for (const auto& [original, duplicate] : copies.components) {
-        duplicate->Call(&Component::OnFieldsChanged);
+    return Wake(copy, newParent.Get(), copies.sceneId, duplicates);
+}
+
+Handle<Node> Node::Adopt(Ref<Node> tree, Handle<Node> newParent) {
+    if (!tree->isTemplate || tree->parent) {
+        throw Error(Format("{0} is no template", tree->Path()));
     }
-    copy->RefreshActive();
-    return copy;
+    const int sceneId = SceneManager::ActiveSceneId();
+    std::vector<Component*> components;
+    tree->Visit([&](Node& node) {
+        node.sceneId = sceneId;
+        for (const auto& component : node.components) {
+            components.push_back(component.get());
+        }
+    });
+    return Wake(tree, newParent.Get(), sceneId, components);
+}
+
+Handle<Node> Node::Wake(const Ref<Node>& tree, Node* newParent, int sceneId,
+                        const std::vector<Component*>& components) {
+    tree->isTemplate = false;
+    tree->sceneId = sceneId;
+    tree->Attach(tree.Shared(), newParent);
+    for (Component* component : components) {
+        component->Call(&Component::OnFieldsChanged);
+    }
+    tree->RefreshActive();
+    return tree.Get();
 }
 
 void Node::CopyTree(Node& copy, Copies& copies) const {
