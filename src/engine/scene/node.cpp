@@ -114,6 +114,7 @@ Handle<Node> Node::Clone(Handle<Node> newParent) const {
     copies.map.Reserve(parts);
     copies.components.reserve(parts);
     copies.sceneId = SceneManager::ActiveSceneId();
+    copy->sceneId = copies.sceneId;
     CopyTree(*copy, copies);
     copies.map.Seal();
     std::vector<Component*> duplicates;
@@ -168,15 +169,19 @@ void Node::CopyTree(Node& copy, Copies& copies) const {
         copies.map.Add(&original, &duplicate);
         copies.components.emplace_back(&original, &duplicate);
     }
-    // Under a template nothing wakes, so a child needs no more than its place; no handle is made for it.
     copy.children.reserve(children.size());
     for (const auto& child : children) {
-        const auto childCopy = std::make_shared<Node>(Key{}, child->name);
-        childCopy->sceneId = copies.sceneId;
-        childCopy->parent = &copy;
-        copy.children.push_back(childCopy);
-        child->CopyTree(*childCopy, copies);
+        child->CopyTree(copy.AddTemplateChild(child->name), copies);
     }
+}
+
+Node& Node::AddTemplateChild(std::string childName) {
+    const auto child = std::make_shared<Node>(Key{}, std::move(childName));
+    child->layer = layer;
+    child->sceneId = sceneId;
+    child->parent = this;
+    children.push_back(child);
+    return *child;
 }
 
 void Node::Destroy() {

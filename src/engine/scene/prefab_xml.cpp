@@ -171,7 +171,7 @@ private:
         if (kind == "Instance") {
             return *Assets::Load<Prefab>(element.attribute("src").value(), file.bundle)->Instantiate(&parent);
         }
-        return *Node::Create(element.name(), &parent);
+        return parent.AddTemplateChild(element.name());
     }
 
     // Puts the components and the children of a node, the root's only child, in its place.
