@@ -98,6 +98,16 @@ Handle<Node> Node::FindInScenes(std::string_view path) {
     return found;
 }
 
+template <class TellFieldsSet>
+Handle<Node> Node::Wake(const Ref<Node>& tree, Node* newParent, int sceneId, TellFieldsSet tellFieldsSet) {
+    tree->isTemplate = false;
+    tree->sceneId = sceneId;
+    tree->Attach(tree.Shared(), newParent);
+    tellFieldsSet();
+    tree->RefreshActive();
+    return tree.Get();
+}
+
 Handle<Node> Node::Clone(Handle<Node> newParent) const {
     // Built as a template, so that nothing wakes before every field is in place.
     const Ref<Node> copy = CreateTemplate(name);
@@ -117,13 +127,14 @@ Handle<Node> Node::Clone(Handle<Node> newParent) const {
     copy->sceneId = copies.sceneId;
     CopyTree(*copy, copies);
     copies.map.Seal();
-    std::vector<Component*> duplicates;
-    duplicates.reserve(copies.components.size());
     for (const auto& [original, duplicate] : copies.components) {
         CopyFields(*original, *duplicate, copies.map);
-        duplicates.push_back(duplicate);
     }
-    return Wake(copy, newParent.Get(), copies.sceneId, duplicates);
+    return Wake(copy, newParent.Get(), copies.sceneId, [&] {
+        for (const auto& [original, duplicate] : copies.components) {
+            duplicate->Call(&Component::OnFieldsChanged);
+        }
+    });
 }
 
 Handle<Node> Node::Adopt(Ref<Node> tree, Handle<Node> newParent) {
@@ -138,19 +149,11 @@ Handle<Node> Node::Adopt(Ref<Node> tree, Handle<Node> newParent) {
             components.push_back(component.get());
         }
     });
-    return Wake(tree, newParent.Get(), sceneId, components);
-}
-
-Handle<Node> Node::Wake(const Ref<Node>& tree, Node* newParent, int sceneId,
-                        const std::vector<Component*>& components) {
-    tree->isTemplate = false;
-    tree->sceneId = sceneId;
-    tree->Attach(tree.Shared(), newParent);
-    for (Component* component : components) {
-        component->Call(&Component::OnFieldsChanged);
-    }
-    tree->RefreshActive();
-    return tree.Get();
+    return Wake(tree, newParent.Get(), sceneId, [&] {
+        for (Component* component : components) {
+            component->Call(&Component::OnFieldsChanged);
+        }
+    });
 }
 
 void Node::CopyTree(Node& copy, Copies& copies) const {

@@ -341,9 +341,11 @@ private:
     std::shared_ptr<Node> Detach();
     void Attach(std::shared_ptr<Node> self, Node* newParent);
     void CopyTree(Node& copy, Copies& copies) const;
-    /// The end of a copy's making: its fields are all set, and it now runs.
+    /// The end of a copy's making: its fields are all set, and it now runs. `tellFieldsSet` calls each
+    /// component's `OnFieldsChanged`, in tree order.
+    template <class TellFieldsSet>
     static Handle<Node> Wake(const Ref<Node>& tree, Node* newParent, int sceneId,
-                             const std::vector<Component*>& components);
+                             TellFieldsSet tellFieldsSet);
     static void Refresh(const std::vector<Component*>& affected);
     void RefreshActive();
     void UpdateActiveFlags(std::vector<Component*>& affected);
