@@ -55,6 +55,21 @@ Ref<Prefab> FindScene(const std::string& name) {
     return LocalAssetMgr::Instance().LoadResource<Prefab>("Scene", name);
 }
 
+// Empty when the bundle is missing; empty, with an error in the log, when the asset is.
+Ref<Asset> LoadLogged(Ref<Asset> (AssetBundle::*load)(std::string_view, const AssetKind&),
+                      std::string_view abName, std::string_view resName, const AssetKind& kind) {
+    const Ref<AssetBundle> bundle = Assets::OpenBundle(abName);
+    if (!bundle) {
+        return nullptr;
+    }
+    const Ref<Asset> asset = ((*bundle).*load)(resName, kind);
+    if (!asset) {
+        Log::Error("load asset from assetbundle name: {0} resource name:{1} failed!", bundle->Name(),
+                   ToLower(resName));
+    }
+    return asset;
+}
+
 }  // namespace
 
 void AssetBundleMgr::ServeEngine() {
@@ -76,16 +91,12 @@ ABCacheMgr& AssetBundleMgr::GetABCacheMgr() const {
 
 Ref<Asset> AssetBundleMgr::LoadAsset(std::string_view abName, std::string_view resName,
                                      const AssetKind& kind) const {
-    const Ref<AssetBundle> bundle = Assets::OpenBundle(abName);
-    if (!bundle) {
-        return nullptr;
-    }
-    const Ref<Asset> asset = bundle->Load(resName, kind);
-    if (!asset) {
-        Log::Error("load asset from assetbundle name: {0} resource name:{1} failed!", bundle->Name(),
-                   ToLower(resName));
-    }
-    return asset;
+    return LoadLogged(&AssetBundle::Load, abName, resName, kind);
+}
+
+Ref<Asset> AssetBundleMgr::LoadAssetForOneUse(std::string_view abName, std::string_view resName,
+                                              const AssetKind& kind) const {
+    return LoadLogged(&AssetBundle::LoadForOneUse, abName, resName, kind);
 }
 
 void AssetBundleMgr::Unload(std::string_view abName, bool unloadAllLoadedObjects) const {

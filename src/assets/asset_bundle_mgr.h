@@ -33,6 +33,10 @@ public:
 
     Ref<Asset> LoadAsset(std::string_view abName, std::string_view resName, const AssetKind& kind) const;
 
+    /// The same for a caller that uses the asset once: see `AssetBundle::LoadForOneUse`.
+    Ref<Asset> LoadAssetForOneUse(std::string_view abName, std::string_view resName,
+                                  const AssetKind& kind) const;
+
     void Unload(std::string_view abName, bool unloadAllLoadedObjects = false) const;
 
     Event<> OnLoadAssetBundleFinishedAction;

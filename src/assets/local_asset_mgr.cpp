@@ -52,6 +52,12 @@ Ref<Prefab> LocalAssetMgr::LoadUI(std::string_view windowName) {
     return LoadFrom<Prefab>("ui", windowName);
 }
 
+Ref<Prefab> LocalAssetMgr::LoadUIForOneWindow(std::string_view windowName) {
+    return AssetBundleMgr::Instance()
+        .LoadAssetForOneUse(Format("ui/{0}", windowName), windowName, kAssetKind<Prefab>)
+        .As<Prefab>();
+}
+
 Ref<Prefab> LocalAssetMgr::LoadUISharedTemplate(std::string_view templateName) {
     return LoadFrom<Prefab>("dependent/ui/prefab", templateName);
 }

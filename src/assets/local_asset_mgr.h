@@ -31,6 +31,8 @@ public:
 
     Ref<TextAsset> LoadConfig(std::string_view configTextName, std::string_view assetName = {});
     Ref<Prefab> LoadUI(std::string_view windowName);
+    /// The same for the window's own build, which alone holds the layout unless it was loaded before.
+    Ref<Prefab> LoadUIForOneWindow(std::string_view windowName);
     Ref<Prefab> LoadUISharedTemplate(std::string_view templateName);
     /// A shared piece of a window's scene, such as the stat radar.
     Ref<Prefab> LoadUIPrefabGO(std::string_view name);

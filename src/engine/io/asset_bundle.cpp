@@ -155,7 +155,9 @@ struct Stretch {
     int descriptor = -1;
     std::uint64_t position = 0;
     std::uint64_t end = 0;
-    std::vector<char> block = std::vector<char>(kEntryReadBlock);
+    // No larger than the stretch, and left unfilled: the reads write it.
+    std::size_t blockSize = 0;
+    std::unique_ptr<char[]> block;
 
     ~Stretch() {
         if (descriptor >= 0) {
@@ -166,15 +168,15 @@ struct Stretch {
 
 la_ssize_t ReadStretch(archive* zip, void* data, const void** bytes) {
     auto& stretch = *static_cast<Stretch*>(data);
-    const std::size_t wanted = std::min<std::uint64_t>(stretch.block.size(), stretch.end - stretch.position);
+    const std::size_t wanted = std::min<std::uint64_t>(stretch.blockSize, stretch.end - stretch.position);
     const ssize_t read =
-        pread(stretch.descriptor, stretch.block.data(), wanted, static_cast<off_t>(stretch.position));
+        pread(stretch.descriptor, stretch.block.get(), wanted, static_cast<off_t>(stretch.position));
     if (read < 0) {
         archive_set_error(zip, errno, "The bundle's file cannot be read");
         return ARCHIVE_FATAL;
     }
     stretch.position += static_cast<std::uint64_t>(read);
-    *bytes = stretch.block.data();
+    *bytes = stretch.block.get();
     return read;
 }
 
@@ -200,6 +202,8 @@ std::optional<std::string> AssetBundle::ReadInPlace(const std::string& path, con
     }
     stretch.position = entry.from;
     stretch.end = std::min(fileSize, entry.dataStart + entry.size + kTrailer);
+    stretch.blockSize = std::min<std::uint64_t>(kEntryReadBlock, stretch.end - stretch.position);
+    stretch.block = std::make_unique_for_overwrite<char[]>(stretch.blockSize);
     const Reader reader(archive_read_new(), archive_read_free);
     archive_read_support_format_zip_streamable(reader.get());
     archive_entry* header = nullptr;
@@ -568,10 +572,31 @@ Ref<Asset> AssetBundle::Load(std::string_view assetName, const AssetKind& kind) 
 }
 
 Ref<Asset> AssetBundle::LoadOrThrow(std::string_view assetName, const AssetKind& kind) {
+    AssetFile* file = FindFile(assetName, kind);
+    return file ? DecodeOnce(*file, kind) : nullptr;
+}
+
+Ref<Asset> AssetBundle::LoadForOneUse(std::string_view assetName, const AssetKind& kind) {
+    try {
+        AssetFile* file = FindFile(assetName, kind);
+        if (!file) {
+            return nullptr;
+        }
+        const auto known = decoded.find({file, &kind});
+        return known != decoded.end() ? known->second.asset : DecodeWithBytes(*file, kind);
+    } catch (const AssetAhead::NotReady&) {
+        throw;
+    } catch (const std::exception& error) {
+        LogCaught("Asset", error);
+        return nullptr;
+    }
+}
+
+AssetFile* AssetBundle::FindFile(std::string_view assetName, const AssetKind& kind) {
     const List<std::string> extensions = SplitNonEmpty(kind.extensions);
     for (AssetFile& file : files) {
         if (IsNamed(file, assetName) && (extensions.empty() || extensions.Contains(file.extension))) {
-            return DecodeOnce(file, kind);
+            return &file;
         }
     }
     return nullptr;

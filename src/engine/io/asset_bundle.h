@@ -92,6 +92,10 @@ public:
     /// The same, but a malformed file throws.
     Ref<Asset> LoadOrThrow(std::string_view assetName, const AssetKind& kind);
 
+    /// For a caller that uses the asset once: one decoded already is shared, and another is decoded for the
+    /// caller alone and not kept. Errors as `Load`.
+    Ref<Asset> LoadForOneUse(std::string_view assetName, const AssetKind& kind);
+
     /// Drops the decoded assets of the kinds that expire which nothing else holds or uses and which have not
     /// been loaded since `unusedSince`. A later load decodes them anew.
     void ReleaseUnused(double unusedSince);
@@ -130,6 +134,8 @@ private:
     using Key = std::pair<const AssetFile*, const AssetKind*>;
 
     static bool IsIdle(const Key& key, const Decoded& known);
+
+    AssetFile* FindFile(std::string_view assetName, const AssetKind& kind);
 
     /// The checksum of a file's bytes as they were first read whole, which later reads match once the
     /// bundle's file has changed. Shared with the readings again that run on workers.

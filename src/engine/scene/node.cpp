@@ -98,6 +98,16 @@ Handle<Node> Node::FindInScenes(std::string_view path) {
     return found;
 }
 
+template <class TellFieldsSet>
+Handle<Node> Node::Wake(const Ref<Node>& tree, Node* newParent, int sceneId, TellFieldsSet tellFieldsSet) {
+    tree->isTemplate = false;
+    tree->sceneId = sceneId;
+    tree->Attach(tree.Shared(), newParent);
+    tellFieldsSet();
+    tree->RefreshActive();
+    return tree.Get();
+}
+
 Handle<Node> Node::Clone(Handle<Node> newParent) const {
     // Built as a template, so that nothing wakes before every field is in place.
     const Ref<Node> copy = CreateTemplate(name);
@@ -114,19 +124,36 @@ Handle<Node> Node::Clone(Handle<Node> newParent) const {
     copies.map.Reserve(parts);
     copies.components.reserve(parts);
     copies.sceneId = SceneManager::ActiveSceneId();
+    copy->sceneId = copies.sceneId;
     CopyTree(*copy, copies);
     copies.map.Seal();
     for (const auto& [original, duplicate] : copies.components) {
         CopyFields(*original, *duplicate, copies.map);
     }
-    copy->isTemplate = false;
-    copy->sceneId = copies.sceneId;
-    copy->Attach(copy.Shared(), newParent.Get());
-    for (const auto& [original, duplicate] : copies.components) {
-        duplicate->Call(&Component::OnFieldsChanged);
+    return Wake(copy, newParent.Get(), copies.sceneId, [&] {
+        for (const auto& [original, duplicate] : copies.components) {
+            duplicate->Call(&Component::OnFieldsChanged);
+        }
+    });
+}
+
+Handle<Node> Node::Adopt(Ref<Node> tree, Handle<Node> newParent) {
+    if (!tree->isTemplate || tree->parent) {
+        throw Error(Format("{0} is no template", tree->Path()));
     }
-    copy->RefreshActive();
-    return copy;
+    const int sceneId = SceneManager::ActiveSceneId();
+    std::vector<Component*> components;
+    tree->Visit([&](Node& node) {
+        node.sceneId = sceneId;
+        for (const auto& component : node.components) {
+            components.push_back(component.get());
+        }
+    });
+    return Wake(tree, newParent.Get(), sceneId, [&] {
+        for (Component* component : components) {
+            component->Call(&Component::OnFieldsChanged);
+        }
+    });
 }
 
 void Node::CopyTree(Node& copy, Copies& copies) const {
@@ -145,15 +172,19 @@ void Node::CopyTree(Node& copy, Copies& copies) const {
         copies.map.Add(&original, &duplicate);
         copies.components.emplace_back(&original, &duplicate);
     }
-    // Under a template nothing wakes, so a child needs no more than its place; no handle is made for it.
     copy.children.reserve(children.size());
     for (const auto& child : children) {
-        const auto childCopy = std::make_shared<Node>(Key{}, child->name);
-        childCopy->sceneId = copies.sceneId;
-        childCopy->parent = &copy;
-        copy.children.push_back(childCopy);
-        child->CopyTree(*childCopy, copies);
+        child->CopyTree(copy.AddTemplateChild(child->name), copies);
     }
+}
+
+Node& Node::AddTemplateChild(std::string childName) {
+    const auto child = std::make_shared<Node>(Key{}, std::move(childName));
+    child->layer = layer;
+    child->sceneId = sceneId;
+    child->parent = this;
+    children.push_back(child);
+    return *child;
 }
 
 void Node::Destroy() {

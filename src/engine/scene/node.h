@@ -33,6 +33,14 @@ public:
     /// those that point into the original then point into the copy.
     Handle<Node> Clone(Handle<Node> parent = nullptr) const;
 
+    /// A last child of this node in a template's tree, where nothing wakes: it needs no more than its place,
+    /// so no handle is made and nothing is told. For a reader or a copy that builds the tree before it runs.
+    Node& AddTemplateChild(std::string childName);
+
+    /// A template's tree itself put under `parent` and woken as its copy would be, for a tree that is used
+    /// once: copying it would cost nearly as much as building it. Throws for a node that is no template root.
+    static Handle<Node> Adopt(Ref<Node> tree, Handle<Node> parent = nullptr);
+
     /// Destroys the node with its components and children, at the end of the frame.
     void Destroy();
 
@@ -333,6 +341,11 @@ private:
     std::shared_ptr<Node> Detach();
     void Attach(std::shared_ptr<Node> self, Node* newParent);
     void CopyTree(Node& copy, Copies& copies) const;
+    /// The end of a copy's making: its fields are all set, and it now runs. `tellFieldsSet` calls each
+    /// component's `OnFieldsChanged`, in tree order.
+    template <class TellFieldsSet>
+    static Handle<Node> Wake(const Ref<Node>& tree, Node* newParent, int sceneId,
+                             TellFieldsSet tellFieldsSet);
     static void Refresh(const std::vector<Component*>& affected);
     void RefreshActive();
     void UpdateActiveFlags(std::vector<Component*>& affected);

@@ -54,7 +54,7 @@ std::size_t TemplateBytes(Node& root) {
 
 }  // namespace
 
-Prefab::Prefab(Ref<Node> root) : root(std::move(root)), bytes(TemplateBytes(*this->root)) {}
+Prefab::Prefab(Ref<Node> root) : root(std::move(root)) {}
 
 Ref<Prefab> Prefab::Decode(const AssetFile& file) {
     const Reader reader = Readers().Get(file.extension);
@@ -74,6 +74,20 @@ Handle<Node> Prefab::Instantiate(Handle<Node> parent) const {
     Handle<Node> copy = root->Clone(std::move(parent));
     copies.push_back(copy);
     return copy;
+}
+
+Handle<Node> Prefab::Place(Ref<Prefab> prefab, Handle<Node> parent) {
+    if (prefab.Shared().use_count() > 1) {
+        return prefab->Instantiate(std::move(parent));
+    }
+    return Node::Adopt(std::move(prefab->root), std::move(parent));
+}
+
+std::size_t Prefab::Bytes() const {
+    if (!bytes) {
+        bytes = TemplateBytes(*root);
+    }
+    return *bytes;
 }
 
 bool Prefab::HasCopies() const {

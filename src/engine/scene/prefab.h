@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/base/list.h"
@@ -26,6 +27,10 @@ public:
     /// A copy of the template. The prefab is in use while one of its copies lives.
     Handle<Node> Instantiate(Handle<Node> parent = nullptr) const;
 
+    /// The template itself under `parent`, woken as a copy is, where nothing else holds the prefab: a
+    /// window's layout, read for it alone, need not be copied. A copy otherwise.
+    static Handle<Node> Place(Ref<Prefab> prefab, Handle<Node> parent);
+
     bool HasCopies() const;
 
     /// What a node of a layout or a model holds, reckoned with its components, texts and geometry: the median
@@ -33,11 +38,12 @@ public:
     static constexpr std::size_t kBytesANode = 1536;
 
     /// What the template holds, its nodes reckoned as above, with its meshes, which copies share.
-    std::size_t Bytes() const { return bytes; }
+    std::size_t Bytes() const;
 
 private:
     Ref<Node> root;
-    std::size_t bytes = 0;
+    // Reckoned when first asked, which a prefab used once never is.
+    mutable std::optional<std::size_t> bytes;
     // Pruned of the destroyed ones whenever the list has doubled, so that making copies stays cheap.
     mutable List<Handle<Node>> copies;
     mutable int pruneAt = 0;

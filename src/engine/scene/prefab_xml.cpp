@@ -171,7 +171,7 @@ private:
         if (kind == "Instance") {
             return *Assets::Load<Prefab>(element.attribute("src").value(), file.bundle)->Instantiate(&parent);
         }
-        return *Node::Create(element.name(), &parent);
+        return parent.AddTemplateChild(element.name());
     }
 
     // Puts the components and the children of a node, the root's only child, in its place.
@@ -208,10 +208,12 @@ private:
         return own;
     }
 
-    void TakeAttribute(pugi::xml_node element, std::string_view kind, pugi::xml_attribute attribute,
-                       Node& node, Component* own, List<Component*>& present) {
+    // `key` is the kind's key attribute, looked up once for all of an element's attributes.
+    void TakeAttribute(pugi::xml_node element, std::string_view kind, std::string_view key,
+                       pugi::xml_attribute attribute, Node& node, Component* own, List<Component*>& present) {
+        static constexpr std::string_view kSource = kSourceAttribute;
         const std::string_view name = attribute.name();
-        if (name == kSourceAttribute || name == KeyAttribute(kind)) {
+        if (name == kSource || name == key) {
             return;
         }
         if (own && name == "enabled") {
@@ -228,9 +230,10 @@ private:
         Component* own = nullptr;
         Located(element, element.name(), [&] { own = AddComponents(element, kind, node); });
         List<Component*> present;
+        const std::string_view key = KeyAttribute(kind);
         for (const pugi::xml_attribute attribute : element.attributes()) {
             Located(element, attribute.name(),
-                    [&] { TakeAttribute(element, kind, attribute, node, own, present); });
+                    [&] { TakeAttribute(element, kind, key, attribute, node, own, present); });
         }
         for (const pugi::xml_node child : element.children()) {
             Node* childNode = nullptr;

@@ -98,8 +98,8 @@ void BaseUI::LoadResource() {
 }
 
 Handle<Node> BaseUI::InstantiateLayout(const std::string& name) {
-    const Ref<Prefab> layout = LocalAssetMgr::Instance().LoadUI(name);
-    const Handle<Node> root = layout ? layout->Instantiate(UIMgr::Instance().UiRoot()) : nullptr;
+    Ref<Prefab> layout = LocalAssetMgr::Instance().LoadUIForOneWindow(name);
+    const Handle<Node> root = layout ? Prefab::Place(std::move(layout), UIMgr::Instance().UiRoot()) : nullptr;
     if (!Contains(name, kLoadingWindow) && !Edition::IsVest()) {
         WindowHost::CountLoadedLayout("ui/" + ToLower(name));
     }

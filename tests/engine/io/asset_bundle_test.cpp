@@ -326,6 +326,22 @@ TEST(AssetBundle, ReleasesModelsThatNothingUsesForTheirLifetime) {
     SceneLoop::Shutdown();
 }
 
+// An asset for one use is the caller's alone, unless one was decoded and kept before.
+TEST(AssetBundle, GivesAnAssetForOneUseWithoutKeepingIt) {
+    const auto bundle = MakeRef<AssetBundle>("ui/board", AssetBundle::Files{{"board.xml", "<Node/>"}});
+    const Ref<Asset> once = bundle->LoadForOneUse("board", kAssetKind<Prefab>);
+    ASSERT_TRUE(once.As<Prefab>());
+    EXPECT_EQ(once.Shared().use_count(), 1);
+    EXPECT_NE(bundle->LoadForOneUse("board", kAssetKind<Prefab>), once);
+    EXPECT_FALSE(bundle->HoldsDecoded());
+
+    const Ref<Prefab> kept = bundle->Load<Prefab>("board");
+    EXPECT_NE(kept, once.As<Prefab>());
+    EXPECT_EQ(bundle->LoadForOneUse("board", kAssetKind<Prefab>).As<Prefab>(), kept);
+    EXPECT_FALSE(bundle->LoadForOneUse("missing", kAssetKind<Prefab>));
+    SceneLoop::Shutdown();
+}
+
 // Weighs as much as its text says, in budgets of idle assets; nothing ever uses it but its holders.
 class Ballast : public Asset {
 public:

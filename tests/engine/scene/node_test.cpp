@@ -442,6 +442,37 @@ TEST_F(NodeTest, ACloneWakesAndEndsInTreeOrder) {
               "e:disable a:destroy b1:destroy b2:destroy c:destroy d:destroy e:destroy ");
 }
 
+// A prefab that nothing else holds gives its template itself, woken as a copy would be; a shared one is
+// copied.
+TEST_F(NodeTest, APlacedPrefabHeldAloneIsItsTemplateWokenAsACopy) {
+    const std::string xml = R"(<Probe name="A" mark="a" tag="cell" at="1 2 3" partner="D" places="B; .">
+          <Node name="B"><Probe mark="b1"/><Sprite name="C" size="30 40" depth="3" enabled="false"/></Node>
+          <Probe name="D" mark="d" number="5" active="false"/>
+        </Probe>)";
+    const Ref<Prefab> shared = ParsePrefab(xml);
+    const Handle<Node> copy = Prefab::Place(shared, nullptr);
+    EXPECT_NE(copy, shared->Root());
+    EXPECT_EQ(Probe::TakeStory(), "a:awake a:enable b1:awake b1:enable ");
+
+    Ref<Prefab> alone = ParsePrefab(xml);
+    const Handle<Node> tree = alone->Root();
+    const Handle<Node> placed = Prefab::Place(std::move(alone), nullptr);
+    EXPECT_EQ(placed, tree);
+    EXPECT_EQ(Probe::TakeStory(), "a:awake a:enable b1:awake b1:enable ");
+    ExpectSameTree(*placed, *copy);
+    EXPECT_TRUE(placed->ActiveInHierarchy());
+    EXPECT_EQ(placed->Get<Probe>()->partner, placed->Get<Probe>("D"));
+    EXPECT_EQ(placed->Get<Probe>()->partner->number, 5);
+    EXPECT_EQ(placed->Get<Probe>()->places, (List<Handle<Node>>{placed->Find("B"), placed}));
+    EXPECT_EQ(placed->Get<Sprite>("B/C")->Size(), Vec2(30, 40));
+    copy->DestroyNow();
+    Probe::TakeStory();
+    RunFrame();
+    EXPECT_EQ(Probe::TakeStory(), "a:start b1:start a:update b1:update a:late b1:late ");
+    placed->DestroyNow();
+    EXPECT_EQ(Probe::TakeStory(), "a:disable b1:disable a:destroy b1:destroy ");
+}
+
 // A class found by the kind of a class above it must not be taken for a sibling class of that kind.
 TEST_F(NodeTest, FindsComponentsByTheirKindAndForgetsThoseRemoved) {
     const auto node = Node::Create("Row");
