@@ -142,9 +142,6 @@ const TextLayout& Label::Layout() const {
     const int smallest = overflow == Overflow::Shrink ? std::min(largest, kSmallestFontSize) : largest;
     layout->styled = Markup::Parse(source, markup);
     layout->Arrange(source.empty() ? nullptr : GetFont(), {largest, smallest, room, maxLines, spacing});
-    // A label laid out where it cannot be seen, as a name over a head off screen, is filled when it comes
-    // into view.
-    ReserveQuads(QuadCount());
     laidOut = true;
     styleChanged = false;
     laidOutRoom = room;
@@ -283,7 +280,7 @@ void Label::Fill(Geometry& quads) const {
     }
     const float dilation = outline / static_cast<float>(std::max(fontSize, 1));
     // A fresh label's quads come in one block rather than in doublings.
-    quads.reserve(quads.size() + QuadCount());
+    quads.reserve(quads.size() + QuadsAhead());
     if (shadow != Vec2(0)) {
         AddGlyphs(quads, shadow, dilation, shadowColor);
     }
@@ -293,8 +290,8 @@ void Label::Fill(Geometry& quads) const {
     AddGlyphs(quads, {}, 0, std::nullopt);
 }
 
-// At most: a glyph's pass skips the glyphs that are not shown.
-std::size_t Label::QuadCount() const {
+// At most: a glyph's pass skips the glyphs that are not shown. None before the text is laid out.
+std::size_t Label::QuadsAhead() const {
     const std::size_t passes = 1 + (shadow != Vec2(0) ? 1 : 0) + (outline > 0 ? 1 : 0);
     const auto underlined = std::ranges::count_if(layout->styled.characters, &StyledCharacter::underline);
     return passes * (layout->shaped.glyphs.size() + static_cast<std::size_t>(underlined));

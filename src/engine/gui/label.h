@@ -99,6 +99,8 @@ protected:
     void Prepare() const override { Layout(); }
     std::optional<Vec2> FillReach() const override;
     bool KeepsItsRect() const override;
+    /// The quads that `Fill` adds for the text as it was last laid out.
+    std::size_t QuadsAhead() const override;
 
 private:
     template <class T>
@@ -118,9 +120,6 @@ private:
 
     /// `Room`, held to `maxWidth` across where the label follows its text.
     Vec2 TextRoom() const;
-
-    /// The quads that `Fill` adds for the text as it is laid out.
-    std::size_t QuadCount() const;
 
     /// Adds the glyphs once, as the text itself or, given a colour, as its outline or shadow.
     void AddGlyphs(Geometry& quads, Vec2 offset, float dilation, std::optional<Color> flatColor) const;

@@ -112,9 +112,10 @@ protected:
     /// The size as it was set, perhaps with automatic sides.
     Vec2 AskedSize() const { return size; }
 
-    /// Room for the quads of the next fill, made ahead of it: a widget that comes into view is filled in a
-    /// frame that should not allocate.
-    void ReserveQuads(std::size_t count) const { geometry.reserve(count); }
+    /// At most how many quads the next fill adds, as far as is known without filling. The batch makes room
+    /// for them when it finds the widget outside its clip, so that the frame in which it comes into view
+    /// allocates nothing, while a dormant row's widgets, which the batch never meets, take no room.
+    virtual std::size_t QuadsAhead() const { return 0; }
 
 private:
     friend class ContentMeasure;

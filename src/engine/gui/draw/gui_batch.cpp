@@ -294,6 +294,9 @@ bool GuiBatch::Refresh(Item& item, const GuiOrder& order, const GuiSlot<Widget>&
         item.placedMarks = widget.marks;
         item.placedTransform = widget.node->TransformVersion();
         if (outside) {
+            // A name over a head off screen, laid out by this test, is filled without allocating once it
+            // comes in.
+            widget.geometry.reserve(widget.QuadsAhead());
             return std::exchange(item.alpha, 0.0F) != 0;
         }
     }
