@@ -395,6 +395,12 @@ void UploadReadied(const Texture* texture, Texture::Alpha alpha, int mipLevels, 
     rebind();
 }
 
+// When the GUI last listed what it was to draw.
+std::optional<double>& LatestListing() {
+    static std::optional<double> time;
+    return time;
+}
+
 // When the latest two pictures were drawn.
 struct PictureTimes {
     double previous = -1;
@@ -542,9 +548,10 @@ Texture::~Texture() {
     FileReaders().erase(this);
 }
 
-// What the latest picture showed stays, since it is about to be drawn again; the rest goes, idle longest
-// first, until the budget holds. A picture of a closed window whose pixels were still on their way drops them
-// with its copy, and is unpacked anew if it is drawn again.
+// What the latest picture showed stays, since it is about to be drawn again, unless the GUI has stopped
+// listing it: a frame that draws nothing leaves the latest picture standing while windows close. The rest
+// goes, idle longest first, until the budget holds. A picture of a closed window whose pixels were still on
+// their way drops them with its copy, and is unpacked anew if it is drawn again.
 void Texture::ReleaseIdle() {
     const double now = Time::UnscaledNow();
     static double lastSweep = 0;
@@ -580,8 +587,9 @@ void Texture::ReleaseIdle() {
     if (isShort) {
         std::vector<Texture*> oldestFirst;
         for (const auto& entry : Uploaded()) {
-            if (entry.first->lastBound != newest && !entry.first->IsAwaited(now) &&
-                entry.first->LeavesOverBudget() && std::ranges::find(leaving, entry.first) == leaving.end()) {
+            if ((entry.first->lastBound != newest || entry.first->LeftTheGui(now)) &&
+                !entry.first->IsAwaited(now) && entry.first->LeavesOverBudget() &&
+                std::ranges::find(leaving, entry.first) == leaving.end()) {
                 oldestFirst.push_back(entry.first);
             }
         }
@@ -647,9 +655,10 @@ void Texture::MarkUsed() {
 // A picture that uploads past the budget first makes room from what the last frame did not show, idle longest
 // first, so that a new window's pictures do not pile onto the last one's until the frame ends. What the last
 // frame showed stays until this one ends, since this one may show it again further on: it would come back at
-// once, and make room in its turn by pushing out the next one. A picture whose pixels are on their way holds
-// nothing yet that its leaving would free. Only pictures that can be uploaded again leave here: what was
-// drawn into stays until the frame's end.
+// once, and make room in its turn by pushing out the next one. Only what the GUI no longer lists, as the
+// pictures of a window closed since, is known not to be drawn again, and goes too. A picture whose pixels are
+// on their way holds nothing yet that its leaving would free. Only pictures that can be uploaded again leave
+// here: what was drawn into stays until the frame's end.
 void Texture::NoteUploaded(std::size_t bytes) {
     const double now = Time::UnscaledNow();
     std::size_t held = bytes + DriverBytes();
@@ -658,7 +667,7 @@ void Texture::NoteUploaded(std::size_t bytes) {
         std::vector<Texture*> leaving;
         for (const auto& entry : Uploaded()) {
             Texture* texture = entry.first;
-            if (texture->lastBound < shownLast && !texture->IsAwaited(now) &&
+            if ((texture->lastBound < shownLast || texture->LeftTheGui(now)) && !texture->IsAwaited(now) &&
                 typeid(*texture) == typeid(Texture) && !IsArriving(texture)) {
                 leaving.push_back(texture);
             }
@@ -689,6 +698,19 @@ void Texture::ReleaseFromDriver() {
 // is not held already; one that the window does not draw within seconds goes as any other.
 bool Texture::IsAwaited(double now) const {
     return awaitedSince && now - *awaitedSince < kSweepSeconds;
+}
+
+void Texture::NoteListed() {
+    listedAt = Time::UnscaledNow();
+    LatestListing() = *listedAt;
+}
+
+bool Texture::IsListed() const {
+    return listedAt && listedAt == LatestListing();
+}
+
+bool Texture::LeftTheGui(double now) const {
+    return listedAt && *listedAt < now && lastBound < now;
 }
 
 void Texture::Bind(int unit, Alpha alpha) {
@@ -827,12 +849,15 @@ std::function<Image()> Texture::FileUnpacker(Alpha alpha) const {
 }
 
 // A copy already in the driver counts as shown, and stays until the window draws it, so that the room made
-// before the window's first frame is not made from it.
+// before the window's first frame is not made from it. One that the GUI is drawing already, as a closing
+// window's, is not kept longer for the ask: it goes as any other once the GUI stops listing it.
 void Texture::Prepare(Alpha alpha) {
     const GlName& object = alpha == Alpha::Straight ? straight : premultiplied;
     if (object.Exists()) {
-        MarkUsed();
-        awaitedSince = lastBound;
+        if (!IsListed()) {
+            MarkUsed();
+            awaitedSince = lastBound;
+        }
         return;
     }
     if (path.empty() || Unpackings().contains({this, alpha})) {

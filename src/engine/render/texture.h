@@ -72,6 +72,10 @@ public:
     /// counts it among the pictures that it awaits. Tells whether they have come.
     bool AwaitPrepared(Alpha alpha);
 
+    /// Told at each frame's start by the GUI, of what it is to draw. One it no longer lists, as a closed
+    /// window's, makes room first when a new picture needs it.
+    void NoteListed();
+
     /// Only in a pass. A texture that has not been bound for a while gives its copy in the driver back, and
     /// is uploaded again from its pixels when it is bound next.
     virtual void Bind(int unit, Alpha alpha = Alpha::Straight);
@@ -101,6 +105,10 @@ private:
 
     /// Whether a window asked for its copy in the driver and has not drawn it since.
     bool IsAwaited(double now) const;
+    /// Whether the GUI listed it in its latest round.
+    bool IsListed() const;
+    /// Whether the GUI listed it before and neither lists nor has drawn it in this frame.
+    bool LeftTheGui(double now) const;
 
     /// What unpacks its file's pixels as the driver takes them, or nothing for a picture with no file.
     std::function<Image()> FileUnpacker(Alpha alpha) const;
@@ -125,6 +133,7 @@ private:
     GlName premultiplied{GlName::Kind::Texture};
     double lastBound = 0;
     std::optional<double> awaitedSince;
+    std::optional<double> listedAt;
 };
 
 }  // namespace wm

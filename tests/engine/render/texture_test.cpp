@@ -8,10 +8,12 @@
 #include "engine/base/format.h"
 #include "engine/base/workers.h"
 #include "engine/gui/atlas.h"
+#include "engine/gui/picture_widget.h"
 #include "engine/gui/sprite.h"
 #include "engine/io/asset_bundle.h"
 #include "engine/platform/display.h"
 #include "engine/render/pixel_buffers.h"
+#include "engine/render/renderer.h"
 #include "support/harness.h"
 
 namespace wm::test {
@@ -139,6 +141,51 @@ TEST_F(TextureBands, KeptBandBuffersGoWhilePicturesStandPastTheirBudget) {
     ASSERT_TRUE(PixelBuffers::Keep(band));
     Step();
     EXPECT_GT(PixelBuffers::KeptBytes(), 0U);
+}
+
+// The frames between pictures draw nothing, so a window closed since the last picture left its pictures
+// standing as shown, and the next picture uploaded the new window's on top of them. What the GUI no longer
+// lists makes room first, and shows again whole when its window comes back; what it still lists stays,
+// uploaded once, past the budget if need be.
+TEST_F(TextureBands, PicturesTheGuiNoLongerListsMakeRoomForNewOnes) {
+    const Page page{"a full page", 2048, 2048, 2, true};
+    // With its halved copies, which add a third.
+    const std::size_t pageBytes =
+        std::size_t{Image::kChannels} * page.width * page.bandHeight * page.bands * 4 / 3;
+    Display::RequireContext();
+    for (const bool firstStays : {false, true}) {
+        SCOPED_TRACE(firstStays ? "the first window stays" : "the first window closes");
+        const auto show = [&](const char* at) {
+            const auto sprite = Build(Format(R"(<Sprite size="160 160" at="{0}"/>)", at))->Get<Sprite>();
+            sprite->SetAtlas(LoadPage(page));
+            sprite->SetSpriteName("a");
+            return sprite->GetNode();
+        };
+        const Handle<Node> first = show("-100 0");
+        static_cast<void>(Capture());
+        // Past the budget with the first page alone, beside the capture's own samples.
+        const std::size_t heldWithFirst = Texture::DriverBytes();
+        // A closing window walks what it shows as it goes, for its next open.
+        PictureWidget::PrepareUnder(*first);
+        first->SetActive(firstStays);
+        Step();
+        const Handle<Node> second = show("100 0");
+        static_cast<void>(Capture());
+        if (firstStays) {
+            EXPECT_GE(Renderer::Stats().mostTextureBytes, heldWithFirst + pageBytes);
+            static_cast<void>(Capture());
+            EXPECT_EQ(Renderer::Stats().textureUploads, 0);
+        } else {
+            EXPECT_LT(Renderer::Stats().mostTextureBytes, heldWithFirst + pageBytes / 2);
+            first->SetActive(true);
+            const Image picture = Capture();
+            EXPECT_LT(glm::distance(ColorAt(picture, {-100, 40}).ToVec4(), Vec4(1, 0, 0, 1)), 0.06F);
+            EXPECT_LT(glm::distance(ColorAt(picture, {-100, -40}).ToVec4(), Vec4(0, 0, 1, 1)), 0.06F);
+        }
+        first->Destroy();
+        second->Destroy();
+        Texture::ReleaseAll();
+    }
 }
 
 }  // namespace

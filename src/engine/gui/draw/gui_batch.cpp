@@ -110,6 +110,12 @@ void GuiBatch::Update(const GuiOrder& order, Slots slots) {
     if (changed) {
         Rebuild();
     }
+    // What it is to draw stays in the driver's budget; what it stops listing makes room first.
+    for (const Segment& segment : segments) {
+        for (int unit = 0; unit < segment.textureCount; ++unit) {
+            segment.textures[unit]->NoteListed();
+        }
+    }
 }
 
 // The blocks follow the tree from the panel's node down to each widget's, in the order of the slots; a node
