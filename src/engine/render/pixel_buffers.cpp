@@ -77,16 +77,13 @@ std::size_t KeptBytes() {
     return bytes;
 }
 
-std::vector<std::vector<std::uint8_t>> TakeAll() {
+void Clear() {
     Kept& kept = TheKept();
     std::vector<std::vector<std::uint8_t>> buffers;
-    const std::scoped_lock lock(kept.mutex);
-    buffers.swap(kept.buffers);
-    return buffers;
-}
-
-void Clear() {
-    static_cast<void>(TakeAll());
+    {
+        const std::scoped_lock lock(kept.mutex);
+        buffers.swap(kept.buffers);
+    }
 }
 
 }  // namespace wm::PixelBuffers

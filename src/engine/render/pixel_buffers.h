@@ -28,9 +28,6 @@ bool Keep(std::vector<std::uint8_t>& buffer);
 /// The bytes of room held by kept buffers.
 std::size_t KeptBytes();
 
-/// Takes every kept buffer out, for the caller to let go of where that holds up no frame.
-std::vector<std::vector<std::uint8_t>> TakeAll();
-
 /// Lets go of every kept buffer: a scene is read with none beside it.
 void Clear();
 

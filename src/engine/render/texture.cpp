@@ -155,13 +155,6 @@ Image Stacked(std::vector<Image> bands) {
     return stacked;
 }
 
-using Blocks = std::vector<std::vector<std::uint8_t>>;
-
-void LetGoOnAWorker(Blocks blocks) {
-    // The job's functions end on the main thread, so its work empties the blocks itself.
-    Workers::RunFirst([held = std::make_shared<Blocks>(std::move(blocks))] { held->clear(); });
-}
-
 // Giving a large block back to the system unmaps its pages, which took a window's first frame milliseconds
 // for its pictures: the blocks of an upload that holds a large one go back on a worker, in one job when the
 // upload ends. Its small ones go with them: freeing one of those here gave the worker's free memory beside it
@@ -175,7 +168,8 @@ public:
     ~Leftovers() {
         constexpr std::size_t kLargeBytes = std::size_t{256} << 10;
         if (largest >= kLargeBytes) {
-            LetGoOnAWorker(std::move(blocks));
+            // The job's functions end on the main thread, so its work empties the blocks itself.
+            Workers::RunFirst([held = std::make_shared<Blocks>(std::move(blocks))] { held->clear(); });
         }
     }
 
@@ -188,6 +182,8 @@ public:
     }
 
 private:
+    using Blocks = std::vector<std::vector<std::uint8_t>>;
+
     Blocks blocks;
     std::size_t largest = 0;
 };
@@ -575,16 +571,7 @@ void Texture::ReleaseIdle() {
             bytes += held;
         }
     }
-    // Past the budget, the game is short of memory, and the band buffers kept for the next first open stood
-    // idle in it between its windows: they go once no picture is unpacking. While pictures unpack they are
-    // lent again, since fresh ones would stand beside those still on their way back.
-    const bool isShort = bytes > kBudgetBytes;
-    if (isShort && !IsAnyUnpacking()) {
-        if (Blocks kept = PixelBuffers::TakeAll(); !kept.empty()) {
-            LetGoOnAWorker(std::move(kept));
-        }
-    }
-    if (isShort) {
+    if (bytes > kBudgetBytes) {
         std::vector<Texture*> oldestFirst;
         for (const auto& entry : Uploaded()) {
             if ((entry.first->lastBound != newest || entry.first->LeftTheGui(now)) &&

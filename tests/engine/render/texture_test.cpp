@@ -12,7 +12,6 @@
 #include "engine/gui/sprite.h"
 #include "engine/io/asset_bundle.h"
 #include "engine/platform/display.h"
-#include "engine/render/pixel_buffers.h"
 #include "engine/render/renderer.h"
 #include "support/harness.h"
 
@@ -110,37 +109,6 @@ TEST_F(TextureBands, DriverBytesCountACopyUntilItLeaves) {
     Texture::ReleaseAll();
     EXPECT_EQ(Texture::DriverBytes(), 0U);
     sprite->GetNode()->Destroy();
-}
-
-// Past the budget, band buffers kept for the next first open stood idle in the long game's memory: once no
-// picture unpacks they go. Within it they are kept, before and after.
-TEST_F(TextureBands, KeptBandBuffersGoWhilePicturesStandPastTheirBudget) {
-    constexpr int kSide = 2048;
-    constexpr std::size_t kBudgetBytes = std::size_t{64} << 20;
-    const std::size_t pictureBytes = std::size_t{Image::kChannels} * kSide * kSide;
-    Display::RequireContext();
-    std::vector<Ref<Texture>> pictures;
-    std::vector<std::uint8_t> band = PixelBuffers::Room(PixelBuffers::kSmallestKept);
-    while (Texture::DriverBytes() <= kBudgetBytes) {
-        ASSERT_TRUE(PixelBuffers::Keep(band));
-        Step();
-        EXPECT_GT(PixelBuffers::KeptBytes(), 0U) << Texture::DriverBytes() << " bytes in the driver";
-        band = PixelBuffers::Room(PixelBuffers::kSmallestKept);
-
-        pictures.push_back(Texture::FromImage(Image::Filled(kSide, kSide, {1, 0, 0})));
-        pictures.back()->SetMipLevels(0);
-        pictures.back()->Bind(0);
-        ASSERT_LE(pictures.size() * pictureBytes, kBudgetBytes * 2);
-    }
-    ASSERT_TRUE(PixelBuffers::Keep(band));
-    Step();
-    EXPECT_EQ(PixelBuffers::KeptBytes(), 0U);
-
-    Texture::ReleaseAll();
-    band = PixelBuffers::Room(PixelBuffers::kSmallestKept);
-    ASSERT_TRUE(PixelBuffers::Keep(band));
-    Step();
-    EXPECT_GT(PixelBuffers::KeptBytes(), 0U);
 }
 
 // The frames between pictures draw nothing, so a window closed since the last picture left its pictures
