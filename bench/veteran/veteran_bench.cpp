@@ -183,7 +183,7 @@ private:
         int stay = 0;
         for (int action = 0; action < kActionsAMinute; ++action) {
             Act();
-            if (IsShown("HalvorLoginUI/LoginContainer")) {
+            if (IsAtTheLogin()) {
                 LogInAgain();
             }
             if (action % kActionsADrawing == 0) {

@@ -3,6 +3,7 @@
 #include "pets/pet_mgr.h"
 #include "quests/guide/guide_mgr.h"
 #include "quests/guide/normal_guide_module.h"
+#include "sdk/qn_sdk_logic_mgr.h"
 #include "support/game/thorough.h"
 
 namespace wm {
@@ -36,7 +37,7 @@ TEST_F(MonkeyJourney, Monkey) {
     int stay = 0;
     for (int action = 0; action < (test::ThoroughSeed() ? kAllActions : kSampleActions); ++action) {
         Act();
-        if (IsShown("HalvorLoginUI/LoginContainer")) {
+        if (IsAtTheLogin()) {
             LogInAgain();
         }
         stay = IsInTheWorld() ? 0 : stay + 1;
@@ -51,6 +52,19 @@ TEST_F(MonkeyJourney, Monkey) {
             stay = 0;
         }
     }
+}
+
+// The last tap before the walk back was the trainer card's log-out: the login that comes up on the way is the
+// road back in, not a window to tap away.
+TEST_F(MonkeyJourney, Monkey_WalksBackInThroughTheLogin) {
+    EnterWorld();
+    // A log-out so soon after the start is refused.
+    RunFor(QNSDKLogicMgr::kLogoutGuardSeconds);
+    Tap("PlayerHeadUI/HeadButton");
+    WaitFor("PlayerInfoUI/RightContainer/SwitchUserButton");
+    Tap("PlayerInfoUI/RightContainer/SwitchUserButton");
+    EXPECT_TRUE(WalkBackToTheWorld()) << "By " << Join(stepsBack, ", ") << " to " << OpenWindows();
+    EXPECT_TRUE(stepsBack.Contains("the login")) << Join(stepsBack, ", ");
 }
 
 }  // namespace

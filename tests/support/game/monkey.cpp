@@ -64,9 +64,20 @@ bool Monkey::IsInTheWorldOrAFight() const {
     return IsInTheWorld() || FightMgr::Instance().IsInFight();
 }
 
+bool Monkey::IsAtTheLogin() const {
+    return IsShown("HalvorLoginUI/LoginContainer");
+}
+
 bool Monkey::WalkBackToTheWorld() {
     for (int step = 0; step < kMostStepsBack && !IsInTheWorldOrAFight(); ++step) {
         const Handle<Button> wayOut = AwaitWayOut();
+        // A tap just before the walk may have been the trainer card's log-out, whose login comes up on the
+        // way: its background is no way out, the login is.
+        if (IsAtTheLogin()) {
+            stepsBack.push_back("the login");
+            LogInAgain();
+            continue;
+        }
         if (!wayOut) {
             return IsInTheWorldOrAFight();
         }
@@ -119,6 +130,9 @@ Handle<Button> Monkey::AwaitWayOut() {
     Handle<Button> wayOut;
     static_cast<void>(RunUntil(
         [&] {
+            if (IsAtTheLogin()) {
+                return true;
+            }
             wayOut = FrontWayOut();
             return wayOut || IsInTheWorldOrAFight();
         },

@@ -19,10 +19,14 @@ protected:
 
     bool IsInTheWorld() const;
 
+    /// The account window of the login, which a log-out leads to.
+    bool IsAtTheLogin() const;
+
     /// A way out may start a battle, such as a league match found meanwhile; the monkey fights it.
     bool IsInTheWorldOrAFight() const;
 
-    /// As a player would: the front window's way out, again and again. False when there is none to touch.
+    /// As a player would: the front window's way out, again and again, and the login again when a way out
+    /// led there. False when there is none to touch.
     bool WalkBackToTheWorld();
 
     /// The ways out that `WalkBackToTheWorld` took, for a failure.
@@ -42,8 +46,8 @@ protected:
     std::mt19937 random{1};
 
 private:
-    /// A window that a battle's end brings back shows its way out only once it has come in; the world may
-    /// come back instead.
+    /// A window that a battle's end brings back shows its way out only once it has come in; the world or the
+    /// login may come instead, and then there is none.
     Handle<Button> AwaitWayOut();
 
     List<Handle<Button>> ActiveButtons();
