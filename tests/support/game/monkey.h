@@ -25,8 +25,8 @@ protected:
     /// A way out may start a battle, such as a league match found meanwhile; the monkey fights it.
     bool IsInTheWorldOrAFight() const;
 
-    /// As a player would: the front window's way out, again and again, and the login again when a way out
-    /// led there. False when there is none to touch.
+    /// As a player would: the front window's way out, again and again, and the login again when it comes up
+    /// on the way, as after the trainer card's log-out. False when there is none to touch.
     bool WalkBackToTheWorld();
 
     /// The ways out that `WalkBackToTheWorld` took, for a failure.
