@@ -9,6 +9,8 @@ namespace wm {
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
+    /// Times the scene's triangles went to the software driver before the frame's end.
+    int handOvers = 0;
     int bufferUploads = 0;
     int textureUploads = 0;
     /// The most that textures held in the driver as this frame uploaded them; 0 when it uploaded none.
