@@ -83,11 +83,19 @@ bool IsCapturing() {
     return static_cast<bool>(capture);
 }
 
+bool CoverCapture(RenderTarget& picture) {
+    if (capture) {
+        BindScreen();
+        capture->Cover(picture);
+    }
+    return static_cast<bool>(capture);
+}
+
 Image Capture() {
     Display::RequireContext();
     RenderTarget& target = CaptureTarget();
-    // Made before the frame's figures start: they count the frame's own uploads.
-    target.BeginDrawing();
+    // Made before the frame's figures start: they count the frame's own uploads. The frame clears it all.
+    target.BeginDrawing(true);
     capture = &target;
     Prepare();
     DrawFrame();

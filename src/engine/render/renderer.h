@@ -5,6 +5,8 @@
 
 namespace wm {
 
+class RenderTarget;
+
 /// What the latest frame cost.
 struct FrameStats {
     int drawCalls = 0;
@@ -51,6 +53,9 @@ Image Capture();
 
 /// In a capture, which waits for every picture it shows.
 bool IsCapturing();
+
+/// In a capture, stretches `picture` over all of it, opaque; false when not capturing.
+bool CoverCapture(RenderTarget& picture);
 
 /// Set while preparing a frame, when the GUI covers the whole screen with an opaque picture: the cameras
 /// that draw on the screen are then left out, since nothing of theirs would show.

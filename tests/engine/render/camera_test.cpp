@@ -12,6 +12,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/painter.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/quality_settings.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "engine/render/replacement_shader.h"
@@ -21,6 +22,7 @@
 #include "support/harness.h"
 #include "support/log_check.h"
 #include "support/temp_folder.h"
+#include "support/test_atlas.h"
 
 namespace wm {
 namespace {
@@ -464,6 +466,47 @@ TEST_F(CameraTest, AViewOfManyTrianglesIsHandedOverInPartsAndLooksTheSame) {
     AddCard({0, 3, 0}, kRed);
     Capture();
     EXPECT_EQ(Renderer::Stats().handOvers, kCards) << "a small card is drawn with the rest of the view";
+}
+
+// The lowest level draws the scene at half size and stretches it over the capture. Nothing drawn over it, the
+// stretch goes straight into the picture; something drawn over it, a widget or a later camera, the stretch
+// comes first and looks the same: only what is drawn over it differs.
+TEST_F(CameraTest, AStretchedSceneLooksTheSameWhetherOrNotSomethingIsDrawnOverIt) {
+    QualitySettings::SetQualityLevel(QualitySettings::kLowestLevel);
+    AddCard({-2.5F, 0, 0}, kRed);
+    AddCard({}, kGreen)->GetNode()->SetLayer(Layers::kUI);
+    const Image alone = Capture();
+    ASSERT_EQ(ColorIn(alone, {-2.5F, 0, 0}), kRed);
+    ASSERT_EQ(ColorIn(alone, {}), kBlue);
+    const auto expectOnlyGreenAdded = [&](const Image& covered, std::string_view over) {
+        EXPECT_EQ(ColorIn(covered, {}), kGreen) << over;
+        int differing = 0;
+        for (int y = 0; y < alone.height; ++y) {
+            for (int x = 0; x < alone.width; ++x) {
+                const Color seen = covered.At(x, y);
+                differing += seen != alone.At(x, y) ? 1 : 0;
+                EXPECT_TRUE(seen == alone.At(x, y) || seen.g > 0) << over << " at " << x << ", " << y;
+            }
+        }
+        EXPECT_GT(differing, 0) << over;
+    };
+
+    Atlas::SetDefault(test::TestAtlas());
+    const Handle<Node> widget = Build(R"(<Sprite sprite="white" size="100 100" color="00FF00"/>)");
+    Step();
+    expectOnlyGreenAdded(Capture(), "a widget");
+    widget->Destroy();
+    Step();
+    const Handle<Camera> later =
+        ParsePrefab(R"(<Camera at="0 0 -10" depth="1" clear="Depth" cullingMask="UI"/>)")
+            ->Instantiate()
+            ->Get<Camera>();
+    expectOnlyGreenAdded(Capture(), "a later camera");
+
+    later->GetNode()->SetActive(false);
+    Step();
+    EXPECT_EQ(Capture().pixels, alone.pixels) << "captured again with nothing over it";
+    QualitySettings::SetQualityLevel(QualitySettings::kHighestLevel);
 }
 
 TEST_F(CameraTest, TheMainCameraIsTheNewestThatIsActive) {
