@@ -379,6 +379,8 @@ bool RenderTarget::ResolveOnto(unsigned into) {
     if (samples <= 1 || !Shared().IsHeldBy(*this)) {
         return false;
     }
+    // Its samples are what is resolved, so a cover put off goes into them first.
+    Gl::DrawPutOff();
     const DrawingPause pause;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, Shared().Framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
