@@ -75,11 +75,6 @@ bool TryCreate(const WindowOptions& options, Uint32 flags, int samples) {
     return context != nullptr;
 }
 
-bool DrawsInSoftware() {
-    const auto* device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return device && std::string_view(device).starts_with("llvmpipe");
-}
-
 void ReportSize() {
     int width = 0;
     int height = 0;
@@ -245,6 +240,11 @@ void Close() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     shown = false;
+}
+
+bool DrawsInSoftware() {
+    const auto* device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return device && std::string_view(device).starts_with("llvmpipe");
 }
 
 bool IsShown() {

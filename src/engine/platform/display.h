@@ -17,6 +17,9 @@ void Close();
 bool IsShown();
 bool HasContext();
 
+/// Whether the context's pixels are drawn by the processor, by Mesa's software rasteriser.
+bool DrawsInSoftware();
+
 /// Hands the system's events to `Input`, `Screen` and `Application`.
 void PumpEvents();
 

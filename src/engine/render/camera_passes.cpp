@@ -92,7 +92,14 @@ void Smear(RenderTarget& from, RenderTarget& to, Vec2 reach, float zoom) {
     Painter::CoverViewport();
 }
 
+bool Covers(const Camera& camera) {
+    return camera.clear != CameraClear::Depth;
+}
+
 void Show(RenderTarget& picture, const Camera& camera) {
+    if (!camera.targetTexture && Covers(camera) && Renderer::CoverCapture(picture)) {
+        return;
+    }
     BindTarget(camera);
     picture.Bind(0);
     Shaders::Copy().Use();
@@ -109,10 +116,6 @@ bool ScreenKeepsAlpha() {
         return bits > 0;
     }();
     return keeps;
-}
-
-bool Covers(const Camera& camera) {
-    return camera.clear != CameraClear::Depth;
 }
 
 // A picture that covers the screen resolves its samples straight onto it, which spares copying every pixel

@@ -39,6 +39,8 @@ glm::ivec4 WholePixels(const Rect& pixels) {
     return {low, glm::max(high - low, 0)};
 }
 
+void (*putOff)() = nullptr;
+
 }  // namespace
 
 void Gl::Apply(const DrawState& state) {
@@ -66,13 +68,25 @@ void Gl::SetScissor(const std::optional<Rect>& pixels) {
 }
 
 void Gl::ClearColor(Color color) {
+    DrawPutOff();
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void Gl::ClearDepth() {
+    DrawPutOff();
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void Gl::PutOff(void (*drawing)()) {
+    putOff = drawing;
+}
+
+void Gl::DrawPutOff() {
+    if (putOff) {
+        std::exchange(putOff, nullptr)();
+    }
 }
 
 unsigned GlName::Get() {

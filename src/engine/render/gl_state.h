@@ -31,6 +31,12 @@ void SetScissor(const std::optional<Rect>& pixels);
 void ClearColor(Color color);
 void ClearDepth();
 
+/// Has `drawing` done just before whatever is next drawn or cleared, into any target. It keeps the state
+/// that it finds. One at a time: a later one replaces it, and `drawing` may find nothing left to do.
+void PutOff(void (*drawing)());
+/// Does what was put off, if anything. Whatever draws or clears calls it first.
+void DrawPutOff();
+
 }  // namespace Gl
 
 /// Owns the name of one GL object, which may outlive the context.

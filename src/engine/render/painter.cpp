@@ -7,7 +7,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/base/clock.h"
+#include "engine/platform/display.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
 #include "engine/render/shaders.h"
 #include "engine/render/texture.h"
 #include "engine/render/vertex_buffer.h"
@@ -138,6 +140,7 @@ private:
             shader.Set("transform", draw.transform);
         }
         draw.mesh->Buffer().Draw(draw.firstIndex, draw.indexCount);
+        CountTowardsAPart(draw);
     }
 
     void PaintSky() {
@@ -151,12 +154,25 @@ private:
         (draw.texture ? *draw.texture : ParticleSprites::Sheet()).Bind(0, Texture::Alpha::Premultiplied);
         Gl::Apply({.blend = BlendMode::Premultiplied, .depthTest = true});
         QuadBuffer().Draw(draw.firstIndex, draw.indexCount);
+        CountTowardsAPart(draw);
+    }
+
+    // Handed over as it is drawn, a part is rasterised while the next is binned, and its bins let go.
+    void CountTowardsAPart(const Draw& draw) {
+        static const bool binsInSoftware = Display::DrawsInSoftware();
+        unsentTriangles += draw.indexCount / 3;
+        if (binsInSoftware && unsentTriangles >= kTrianglesPerHandOver) {
+            glFlush();
+            unsentTriangles = 0;
+            ++Renderer::Stats().handOvers;
+        }
     }
 
     const DrawList& list;
     const DrawView& view;
     const Shader* current = nullptr;
     const Material* currentMaterial = nullptr;
+    int unsentTriangles = 0;
 };
 
 }  // namespace

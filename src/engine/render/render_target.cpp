@@ -3,9 +3,11 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 
+#include "engine/platform/display.h"
 #include "engine/render/painter.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shaders.h"
@@ -33,11 +35,86 @@ private:
     GLint framebuffer = 0;
 };
 
+// What drawing a cover changes, put back as it was: it may be drawn in the midst of other drawing, with
+// that drawing's program, picture and blending already set.
+class StateKept {
+public:
+    StateKept() {
+        glGetIntegerv(GL_VIEWPORT, viewport.data());
+        glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+        glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray);
+        glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer);
+        glGetIntegerv(GL_ACTIVE_TEXTURE, &unit);
+        glActiveTexture(GL_TEXTURE0);
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+        for (std::size_t index = 0; index < kSwitches.size(); ++index) {
+            switches[index] = glIsEnabled(kSwitches[index]);
+        }
+        for (std::size_t index = 0; index < kModes.size(); ++index) {
+            glGetIntegerv(kModes[index], &modes[index]);
+        }
+        glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrite);
+    }
+
+    StateKept(const StateKept&) = delete;
+    StateKept& operator=(const StateKept&) = delete;
+
+    ~StateKept() {
+        glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+        glUseProgram(static_cast<GLuint>(program));
+        glBindVertexArray(static_cast<GLuint>(vertexArray));
+        glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(arrayBuffer));
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
+        glActiveTexture(static_cast<GLenum>(unit));
+        for (std::size_t index = 0; index < kSwitches.size(); ++index) {
+            (switches[index] ? glEnable : glDisable)(kSwitches[index]);
+        }
+        const auto mode = [this](GLenum name) {
+            return static_cast<GLenum>(modes[std::ranges::find(kModes, name) - kModes.begin()]);
+        };
+        glBlendFuncSeparate(mode(GL_BLEND_SRC_RGB), mode(GL_BLEND_DST_RGB), mode(GL_BLEND_SRC_ALPHA),
+                            mode(GL_BLEND_DST_ALPHA));
+        glCullFace(mode(GL_CULL_FACE_MODE));
+        glFrontFace(mode(GL_FRONT_FACE));
+        glDepthFunc(mode(GL_DEPTH_FUNC));
+        glDepthMask(depthWrite);
+    }
+
+private:
+    static constexpr std::array<GLenum, 3> kSwitches{GL_BLEND, GL_CULL_FACE, GL_DEPTH_TEST};
+    static constexpr std::array<GLenum, 7> kModes{GL_BLEND_SRC_RGB,   GL_BLEND_DST_RGB,  GL_BLEND_SRC_ALPHA,
+                                                  GL_BLEND_DST_ALPHA, GL_CULL_FACE_MODE, GL_FRONT_FACE,
+                                                  GL_DEPTH_FUNC};
+
+    DrawingPause pause;
+    std::array<GLint, 4> viewport{};
+    GLint program = 0;
+    GLint vertexArray = 0;
+    GLint arrayBuffer = 0;
+    GLint unit = GL_TEXTURE0;
+    GLint texture = 0;
+    std::array<GLboolean, kSwitches.size()> switches{};
+    std::array<GLint, kModes.size()> modes{};
+    GLboolean depthWrite = GL_FALSE;
+};
+
 // The errors of earlier calls, so that the next call's own can be told.
 void ForgetGlErrors() {
     while (glGetError() != GL_NO_ERROR) {
     }
 }
+
+// Into the viewport, from the picture bound on the first unit.
+void CopyOverViewport() {
+    Shaders::Copy().Use();
+    Gl::Apply({});
+    Painter::CoverViewport();
+}
+
+// A cover put off, and the picture it stretches; one at a time.
+RenderTarget* coveredTarget = nullptr;
+RenderTarget* coverPicture = nullptr;
 
 }  // namespace
 
@@ -180,6 +257,7 @@ RenderTarget::RenderTarget(int width, int height, int samples, bool opaque)
 }
 
 RenderTarget::~RenderTarget() {
+    LeaveCover();
     if (samples > 1) {
         Shared().Forget(*this);
     }
@@ -214,6 +292,7 @@ void RenderTarget::Allocate() {
 }
 
 void RenderTarget::ReleaseFromDriver() {
+    LeaveCover();
     if (samples > 1) {
         Shared().Forget(*this);
     }
@@ -248,6 +327,9 @@ void RenderTarget::Resolve() {
     const DrawingPause pause;
     if (!color.Exists()) {
         AllocateWhereBound();
+    }
+    if (coveredTarget == this) {
+        return TakeCover();
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, Shared().Framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer.Get());
@@ -297,6 +379,8 @@ bool RenderTarget::ResolveOnto(unsigned into) {
     if (samples <= 1 || !Shared().IsHeldBy(*this)) {
         return false;
     }
+    // Its samples are what is resolved, so a cover put off goes into them first.
+    Gl::DrawPutOff();
     const DrawingPause pause;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, Shared().Framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
@@ -313,9 +397,56 @@ bool RenderTarget::ResolveOnto(unsigned into) {
 // Into the shared samples, which are bound, with the viewport over this target.
 void RenderTarget::Restore() {
     BindName(0, color);
-    Shaders::Copy().Use();
-    Gl::Apply({});
-    Painter::CoverViewport();
+    CopyOverViewport();
+}
+
+// Four samples of a picture drawn one-to-one cost four times its pixels, and the resolve costs as much
+// again, so a cover that nothing is drawn over skips both.
+void RenderTarget::Cover(RenderTarget& picture) {
+    Gl::DrawPutOff();
+    BeginDrawing();
+    if (samples <= 1) {
+        return StretchOver(picture);
+    }
+    coveredTarget = this;
+    coverPicture = &picture;
+    Gl::PutOff(&RenderTarget::DrawPutOffCover);
+}
+
+void RenderTarget::StretchOver(RenderTarget& picture) {
+    glViewport(0, 0, width, height);
+    picture.Bind(0);
+    CopyOverViewport();
+}
+
+// Into the samples, which hold the target's drawing until it is resolved or they change hands.
+void RenderTarget::DrawPutOffCover() {
+    RenderTarget* target = std::exchange(coveredTarget, nullptr);
+    if (!target) {
+        return;
+    }
+    const StateKept kept;
+    glBindFramebuffer(GL_FRAMEBUFFER, target->Shared().Framebuffer());
+    target->StretchOver(*std::exchange(coverPicture, nullptr));
+}
+
+// The cover is all there is to see: drawn opaque over the whole target, it hides what the samples hold.
+void RenderTarget::TakeCover() {
+    coveredTarget = nullptr;
+    const StateKept kept;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Get());
+    StretchOver(*std::exchange(coverPicture, nullptr));
+    Shared().Forget(*this);
+}
+
+void RenderTarget::LeaveCover() {
+    if (coverPicture == this && Display::HasContext()) {
+        DrawPutOffCover();
+    }
+    if (coveredTarget == this || coverPicture == this) {
+        coveredTarget = nullptr;
+        coverPicture = nullptr;
+    }
 }
 
 void RenderTarget::Bind(int unit, Alpha) {

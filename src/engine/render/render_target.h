@@ -41,6 +41,11 @@ public:
 
     Image ReadPixels();
 
+    /// Stretches `picture` over all of it, opaque, as though drawn now. A target with samples waits for
+    /// anything else to be drawn or cleared first: resolved before that, it takes the picture straight into
+    /// its colour, a sample a pixel, and its samples, which never held it, are let go unresolved.
+    void Cover(RenderTarget& picture);
+
     /// Resolves what was drawn straight into `into`, a framebuffer of at least this size with no samples of
     /// its own, instead of into this target's colour, which then holds nothing worth showing. False where
     /// the driver refuses, as when the two hold colour in different formats: nothing was drawn there then.
@@ -63,6 +68,13 @@ private:
     void Resolve();
     /// Puts the resolved colour back into the shared samples.
     void Restore();
+    /// Into what is bound, with the viewport over this target.
+    void StretchOver(RenderTarget& picture);
+    static void DrawPutOffCover();
+    /// Instead of resolving: nothing was drawn over its cover.
+    void TakeCover();
+    /// It is going: a cover it is part of is drawn now, or dropped with its target.
+    void LeaveCover();
 
     int samples;
     unsigned format;

@@ -3,6 +3,9 @@
 #include <GLES3/gl3.h>
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "engine/platform/application.h"
@@ -29,6 +32,21 @@ void RunFrame() {
     Prepare();
     if (Display::IsShown() && !Application::IsPaused()) {
         DrawFrame();
+    }
+}
+
+// A screen is opaque, whatever was drawn into its alpha. A pixel at a time, as one word, rather than a byte
+// at a time: the compiler then does many at once.
+void MakeOpaque(Image& picture) {
+    static_assert(Image::kChannels == sizeof(std::uint32_t));
+    constexpr auto kAlpha =
+        std::bit_cast<std::uint32_t>(std::array<std::uint8_t, Image::kChannels>{0, 0, 0, 255});
+    std::uint8_t* const bytes = picture.pixels.data();
+    for (std::size_t pixel = 0; pixel < picture.pixels.size(); pixel += Image::kChannels) {
+        std::uint32_t word = 0;
+        std::memcpy(&word, bytes + pixel, sizeof(word));
+        word |= kAlpha;
+        std::memcpy(bytes + pixel, &word, sizeof(word));
     }
 }
 
@@ -83,20 +101,25 @@ bool IsCapturing() {
     return static_cast<bool>(capture);
 }
 
+bool CoverCapture(RenderTarget& picture) {
+    if (capture) {
+        BindScreen();
+        capture->Cover(picture);
+    }
+    return static_cast<bool>(capture);
+}
+
 Image Capture() {
     Display::RequireContext();
     RenderTarget& target = CaptureTarget();
-    // Made before the frame's figures start: they count the frame's own uploads.
-    target.BeginDrawing();
+    // Made before the frame's figures start: they count the frame's own uploads. The frame clears it all.
+    target.BeginDrawing(true);
     capture = &target;
     Prepare();
     DrawFrame();
     capture = nullptr;
     Image picture = target.ReadPixels();
-    // A screen is opaque, whatever was drawn into its alpha.
-    for (std::size_t alpha = Image::kChannels - 1; alpha < picture.pixels.size(); alpha += Image::kChannels) {
-        picture.pixels[alpha] = 255;
-    }
+    MakeOpaque(picture);
     return picture;
 }
 

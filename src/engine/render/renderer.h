@@ -5,10 +5,14 @@
 
 namespace wm {
 
+class RenderTarget;
+
 /// What the latest frame cost.
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
+    /// Times the scene's triangles went to the software driver before the frame's end.
+    int handOvers = 0;
     int bufferUploads = 0;
     int textureUploads = 0;
     /// The most that textures held in the driver as this frame uploaded them; 0 when it uploaded none.
@@ -49,6 +53,9 @@ Image Capture();
 
 /// In a capture, which waits for every picture it shows.
 bool IsCapturing();
+
+/// In a capture, stretches `picture` over all of it, opaque; false when not capturing.
+bool CoverCapture(RenderTarget& picture);
 
 /// Set while preparing a frame, when the GUI covers the whole screen with an opaque picture: the cameras
 /// that draw on the screen are then left out, since nothing of theirs would show.

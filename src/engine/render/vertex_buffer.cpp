@@ -96,6 +96,7 @@ void VertexBuffer::Draw(int firstIndex, int count) {
     if (count <= 0) {
         return;
     }
+    Gl::DrawPutOff();
     glBindVertexArray(vertexArray.Get());
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));

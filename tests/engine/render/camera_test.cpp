@@ -3,13 +3,16 @@
 #include <GLES3/gl3.h>
 
 #include <array>
+#include <cmath>
 
 #include "engine/base/workers.h"
 #include "engine/io/asset_bundle.h"
 #include "engine/platform/display.h"
 #include "engine/platform/screen.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/painter.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/quality_settings.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "engine/render/replacement_shader.h"
@@ -19,6 +22,7 @@
 #include "support/harness.h"
 #include "support/log_check.h"
 #include "support/temp_folder.h"
+#include "support/test_atlas.h"
 
 namespace wm {
 namespace {
@@ -29,13 +33,24 @@ constexpr Color kBlue{0, 0, 1, 1};
 
 class CameraTest : public test::GuiTest {
 protected:
-    // An unlit square, two units wide, that faces the camera.
-    static Handle<MeshRenderer> AddCard(Vec3 position, Color color) {
+    // An unlit square, two units wide, that faces the camera; made of cells to the side's count squared.
+    static Handle<MeshRenderer> AddCard(Vec3 position, Color color, int cellsPerSide = 1) {
         Mesh::Data data;
-        for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
-            data.vertices.emplace_back().position = {corner, 0};
+        const int corners = cellsPerSide + 1;
+        for (int row = 0; row < corners; ++row) {
+            for (int column = 0; column < corners; ++column) {
+                const Vec2 corner = Vec2(column, row) * (2.0F / static_cast<float>(cellsPerSide)) - 1.0F;
+                data.vertices.emplace_back().position = {corner, 0};
+            }
         }
-        data.indices = {0, 1, 2, 0, 2, 3};
+        for (int row = 0; row < cellsPerSide; ++row) {
+            for (int column = 0; column < cellsPerSide; ++column) {
+                const auto first = static_cast<std::uint32_t>(row * corners + column);
+                const auto above = first + static_cast<std::uint32_t>(corners);
+                data.indices.insert(data.indices.end(),
+                                    {first, above, above + 1, first, above + 1, first + 1});
+            }
+        }
         const Handle<MeshRenderer> card = Node::Create("Card")->Add<MeshRenderer>();
         card->GetNode()->SetPosition(position);
         card->SetSharedMesh(MakeRef<Mesh>(data));
@@ -426,6 +441,72 @@ TEST_F(CameraTest, ProjectionsAgreeWithEachOtherAndWithThePicture) {
         EXPECT_EQ(SeenAt(point + Vec3(0.9F, 0.9F, 0)), kRed);
         EXPECT_EQ(SeenAt(point + Vec3(1.1F, 0.9F, 0)), kBlue);
     }
+}
+
+// The software driver is handed a view's triangles in parts, which the picture must not show: each card hides
+// those behind it, drawn before or after it, whatever part they went in.
+TEST_F(CameraTest, AViewOfManyTrianglesIsHandedOverInPartsAndLooksTheSame) {
+    Display::RequireContext();
+    if (!Display::DrawsInSoftware()) {
+        GTEST_SKIP() << "only the software driver is handed triangles in parts";
+    }
+    constexpr int kCards = 3;
+    // Each card alone has enough triangles for a part.
+    const int cellsPerSide = static_cast<int>(std::ceil(std::sqrt(Painter::kTrianglesPerHandOver / 2.0)));
+    // The nearest, green, is drawn first; red lies behind it and blue further still.
+    AddCard({}, kRed, cellsPerSide);
+    AddCard({0.5F, 0, -1}, kGreen, cellsPerSide);
+    AddCard({1.5F, 0, 2}, kBlue, cellsPerSide);
+    const Image picture = Capture();
+    EXPECT_EQ(ColorIn(picture, {-0.75F, 0, 0}), kRed);
+    EXPECT_EQ(ColorIn(picture, {0.75F, 0, 0}), kGreen);
+    EXPECT_EQ(ColorIn(picture, {1.75F, 0, 0}), kBlue);
+    EXPECT_EQ(Renderer::Stats().handOvers, kCards);
+
+    AddCard({0, 3, 0}, kRed);
+    Capture();
+    EXPECT_EQ(Renderer::Stats().handOvers, kCards) << "a small card is drawn with the rest of the view";
+}
+
+// The lowest level draws the scene at half size and stretches it over the capture. Nothing drawn over it, the
+// stretch goes straight into the picture; something drawn over it, a widget or a later camera, the stretch
+// comes first and looks the same: only what is drawn over it differs.
+TEST_F(CameraTest, AStretchedSceneLooksTheSameWhetherOrNotSomethingIsDrawnOverIt) {
+    QualitySettings::SetQualityLevel(QualitySettings::kLowestLevel);
+    AddCard({-2.5F, 0, 0}, kRed);
+    AddCard({}, kGreen)->GetNode()->SetLayer(Layers::kUI);
+    const Image alone = Capture();
+    ASSERT_EQ(ColorIn(alone, {-2.5F, 0, 0}), kRed);
+    ASSERT_EQ(ColorIn(alone, {}), kBlue);
+    const auto expectOnlyGreenAdded = [&](const Image& covered, std::string_view over) {
+        EXPECT_EQ(ColorIn(covered, {}), kGreen) << over;
+        int differing = 0;
+        for (int y = 0; y < alone.height; ++y) {
+            for (int x = 0; x < alone.width; ++x) {
+                const Color seen = covered.At(x, y);
+                differing += seen != alone.At(x, y) ? 1 : 0;
+                EXPECT_TRUE(seen == alone.At(x, y) || seen.g > 0) << over << " at " << x << ", " << y;
+            }
+        }
+        EXPECT_GT(differing, 0) << over;
+    };
+
+    Atlas::SetDefault(test::TestAtlas());
+    const Handle<Node> widget = Build(R"(<Sprite sprite="white" size="100 100" color="00FF00"/>)");
+    Step();
+    expectOnlyGreenAdded(Capture(), "a widget");
+    widget->Destroy();
+    Step();
+    const Handle<Camera> later =
+        ParsePrefab(R"(<Camera at="0 0 -10" depth="1" clear="Depth" cullingMask="UI"/>)")
+            ->Instantiate()
+            ->Get<Camera>();
+    expectOnlyGreenAdded(Capture(), "a later camera");
+
+    later->GetNode()->SetActive(false);
+    Step();
+    EXPECT_EQ(Capture().pixels, alone.pixels) << "captured again with nothing over it";
+    QualitySettings::SetQualityLevel(QualitySettings::kHighestLevel);
 }
 
 TEST_F(CameraTest, TheMainCameraIsTheNewestThatIsActive) {
