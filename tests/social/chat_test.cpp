@@ -3,6 +3,7 @@
 #include "engine/gui/controls/scroll_view.h"
 #include "engine/gui/label.h"
 #include "engine/gui/local_space.h"
+#include "engine/gui/widget.h"
 #include "login/login_mgr.h"
 #include "net/server_time_mgr.h"
 #include "protocol/activity/broadcast.pb.h"
@@ -292,6 +293,72 @@ TEST_F(Chat, EachRowStandsAsTallAsItsBubble) {
         }
         top = row->LocalPosition().y - height;
     }
+}
+
+// A full channel opens with the rows near the view built; the others stand as tall as their messages make
+// them, and each is built before a frame of the glide to the end brings it into the clip.
+TEST_F(Chat, ALongListBuildsEachRowWholeBeforeItShows) {
+    constexpr char kFiveLines[] =
+        "The river is wide and the reeds are tall, so I never know where to start looking for one of them, "
+        "and "
+        "by the time I have found the right bank the sun is already going down.";
+    const char* const texts[] = {"hi", "Has anyone seen the blue-tailed darter by the ferry this morning?",
+                                 kFiveLines};
+    List<Ref<MSG::MsgTalkContent>> talks;
+    for (int index = 0; index < 50; ++index) {
+        talks.push_back(Talk(eCCT_CrossServer, Format("w{0}", index), 1700000000 + index,
+                             Player(index % 4 == 0 ? Self() : 60, "Ivy"), texts[index % 3]));
+    }
+    Sync(talks);
+    ChatUI::Instance().Show(eChatUITabType::eCUITT_CrossServer);
+    const Handle<ScrollView> view = Get<ScrollView>("ChatUI/WorldContainer/ScrollView");
+    const Handle<Node> table = Find("ChatUI/WorldContainer/ScrollView/Table");
+    struct Stand {
+        float top;
+        float height;
+    };
+    const auto stands = [&] {
+        List<Stand> rows;
+        for (int index = 0; index < table->ChildCount(); ++index) {
+            const Node& row = table->ChildAt(index);
+            rows.push_back({row.LocalPosition().y, row.Get<Widget>()->Size().y});
+        }
+        return rows;
+    };
+    const auto bareRows = [&] {
+        int bare = 0;
+        for (int index = 0; index < table->ChildCount(); ++index) {
+            const Node& row = table->ChildAt(index);
+            bare += row.ChildCount() == 0 ? 1 : 0;
+            const std::optional<Rect> bounds = WidgetBounds(row, *view->GetNode());
+            const Rect clip = view->GetPanel()->LocalRect();
+            if (row.ActiveInHierarchy() && bounds && bounds->min.y < clip.max.y &&
+                bounds->max.y > clip.min.y) {
+                EXPECT_GT(row.ChildCount(), 0) << row.Name() << " shows bare";
+            }
+        }
+        return bare;
+    };
+    // The window switches on at the end of a frame and is drawn in the next.
+    for (int frame = 0; frame < 10 && !view->GetNode()->ActiveInHierarchy(); ++frame) {
+        Step();
+    }
+    Step();
+    ASSERT_EQ(table->ChildCount(), 50);
+    EXPECT_GT(bareRows(), 30);
+    const List<Stand> first = stands();
+    const Rect firstBounds = view->ContentBounds();
+    for (int frame = 0; frame < 120 && view->ScrollAmount().y < 1; ++frame) {
+        Step();
+        bareRows();
+    }
+    EXPECT_GE(view->ScrollAmount().y, 1);
+    const List<Stand> last = stands();
+    for (int index = 0; index < 50; ++index) {
+        EXPECT_EQ(first[index].top, last[index].top) << index;
+        EXPECT_EQ(first[index].height, last[index].height) << index;
+    }
+    EXPECT_EQ(view->ContentBounds(), firstBounds);
 }
 
 TEST_F(Chat, MiniChatTakesTheNewestOfEverySource) {

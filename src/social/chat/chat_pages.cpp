@@ -74,7 +74,7 @@ void ChatCommonUIModule::ShowMessages(const List<Ref<MSG::MsgTalkContent>>& talk
         if (const Ref<ChatCommonItemWidget> row = table.GetValue(talk->chatId)) {
             row->Refresh(talk);
         } else {
-            table.Add(talk->chatId, MakeRef<ChatCommonItemWidget>())->Refresh(talk);
+            chatItemContianer->Add(talk);
         }
     }
     chatItemContianer->Refresh(rowsChanged, !opening);

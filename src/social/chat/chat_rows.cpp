@@ -9,6 +9,7 @@
 #include "engine/gui/controls/scroll_view.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
+#include "engine/gui/widget.h"
 #include "pets/species/pet_info_ui.h"
 #include "protocol/activity/chat.pb.h"
 #include "social/chat/chat_mgr.h"
@@ -61,6 +62,9 @@ void ChatCommonItemWidget::Init(Handle<Node> node) {
     ITableItemValue::Init(std::move(node));
     rowWidget = Bind<Widget>();
     rowWidth = rowWidget->Size().x;
+    if (parentGO->ChildCount() == 0) {
+        return;
+    }
     headButton = BindNode("HeadButton");
     headSprite = Bind<Sprite>("HeadButton/HeadSprite");
     lvLabel = Bind<Label>("ContentContainer/LvLabel");
@@ -72,6 +76,9 @@ void ChatCommonItemWidget::Init(Handle<Node> node) {
         parentGO, "HeadButton", {this, &ChatCommonItemWidget::OnHeadClick}, MSG_PROXYPLAYER_INFO_RES);
     // The bubble takes the taps on its text.
     OnClick("ContentContainer/BgBgSprite", {this, &ChatCommonItemWidget::OnContentClick});
+    if (msgContent) {
+        Show(*msgContent);
+    }
 }
 
 bool ChatCommonItemWidget::Refresh(const Ref<MSG::MsgTalkContent>& talk) {
@@ -80,18 +87,25 @@ bool ChatCommonItemWidget::Refresh(const Ref<MSG::MsgTalkContent>& talk) {
         return false;
     }
     msgContent = talk;
-    const bool own = IsOwn(*talk);
-    const Ref<MSG::MsgTalkPlayerInfo>& sender = talk->srcPlayerInfo;
-    if (sender) {
+    SetName(ChatRowName(talk->time));
+    if (IsBare()) {
+        measure->SetText(ChatTool::HandleChatLabel(*talk));
+        SetRowHeight(BubbleHeight(measure->Size().y));
+    } else {
+        Show(*talk);
+    }
+    return true;
+}
+
+void ChatCommonItemWidget::Show(const MSG::MsgTalkContent& talk) {
+    if (const Ref<MSG::MsgTalkPlayerInfo>& sender = talk.srcPlayerInfo) {
         CommonUITool::SetPlayerHeadSprite(headSprite, sender->headImage);
         lvLabel->SetText(Format("Lv.{0}", sender->lv));
         nameLabel->SetText(sender->playerName);
     }
-    timeLabel->SetText(TimeTool::SecondsToTime_HMS(talk->time));
-    SetName(ChatRowName(talk->time));
-    setContent(*talk);
-    PlaceBySide(own);
-    return true;
+    timeLabel->SetText(TimeTool::SecondsToTime_HMS(talk.time));
+    setContent(talk);
+    PlaceBySide(IsOwn(talk));
 }
 
 void ChatCommonItemWidget::PlaceBySide(bool own) {
@@ -118,6 +132,10 @@ void ChatCommonItemWidget::setContent(const MSG::MsgTalkContent& talk) {
     const Vec2 text = contentLabel->Size();
     const float bubbleHeight = BubbleHeight(text.y);
     bgSprite->SetSize({text.x + kBubbleSidePadding, bubbleHeight});
+    SetRowHeight(bubbleHeight);
+}
+
+void ChatCommonItemWidget::SetRowHeight(float bubbleHeight) {
     rowWidget->SetHeight(-kBubbleTop + bubbleHeight + kRowGap);
 }
 
@@ -158,8 +176,40 @@ void ChatSystemItemWidget::Refresh(const std::string& text, std::uint32_t timeSt
 
 ChatItemContainer::ChatItemContainer(Handle<Node> scrollView) : UIView(std::move(scrollView)) {
     chatTable = MakeRef<ChatTable>(Bind<Table>("Table"), BindNode("ChatWidget"));
-    chatTable->GetScrollView()->onStoppedMoving = {
-        this, [this] { restingAmount = chatTable->GetScrollView()->ScrollAmount().y; }};
+    measure = Bind<Label>("ChatWidget/ContentContainer/ChatLabel");
+    const Handle<ScrollView> view = chatTable->GetScrollView();
+    view->onStoppedMoving = {this, [this] { restingAmount = chatTable->GetScrollView()->ScrollAmount().y; }};
+    view->beforeWaking = {this, &ChatItemContainer::BuildRowsNear};
+}
+
+Ref<ChatCommonItemWidget> ChatItemContainer::Add(const Ref<MSG::MsgTalkContent>& talk) {
+    const Ref<ChatCommonItemWidget> row =
+        chatTable->AddBare(talk->chatId, MakeRef<ChatCommonItemWidget>(measure));
+    row->Refresh(talk);
+    return row;
+}
+
+// Rows are built somewhat beyond those the view wakes (within a quarter of a view), whole before any picture
+// shows them; a glide to the end passes the others by.
+void ChatItemContainer::BuildRowsNear(const std::optional<Rect>& clip) {
+    const Node& view = *chatTable->GetScrollView()->GetNode();
+    std::optional<Rect> near;
+    if (clip) {
+        near = Rect{clip->min - clip->Size() * kBuildAhead, clip->max + clip->Size() * kBuildAhead};
+    }
+    for (const auto& [id, row] : chatTable->GetAllGridItem()) {
+        if (!chatTable->IsBare(*row)) {
+            continue;
+        }
+        if (near) {
+            const std::optional<Rect> bounds = WidgetBounds(*row->GetSceneNode(), view);
+            if (!bounds || bounds->max.x < near->min.x || bounds->min.x > near->max.x ||
+                bounds->max.y < near->min.y || bounds->min.y > near->max.y) {
+                continue;
+            }
+        }
+        chatTable->Fill(*row);
+    }
 }
 
 void ChatItemContainer::Refresh(bool rowsChanged, bool follows) {

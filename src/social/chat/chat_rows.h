@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -17,13 +18,18 @@ class Label;
 class Sprite;
 class Widget;
 
-/// One message as a speech bubble; the player's own stand on the right, mirrored.
+/// One message as a speech bubble; the player's own stand on the right, mirrored. On a bare node (the row's
+/// root alone) the row only stands as tall as its message makes it, measured on `measure`, until it is given
+/// a whole node, which then shows the message.
 class ChatCommonItemWidget : public ITableItemValue {
 public:
     /// A short text's bubble keeps this height; a taller label adds its margin.
     static constexpr float kMinBubbleHeight = 100;
     static constexpr float kTallLabel = 71;
     static constexpr float kBubbleMargin = 30;
+
+    /// `measure` lays texts out as the row's own bubble label does.
+    explicit ChatCommonItemWidget(Handle<Label> measure) : measure(std::move(measure)) {}
 
     void Init(Handle<Node> node) override;
 
@@ -37,11 +43,15 @@ public:
     static bool IsOwn(const MSG::MsgTalkContent& talk);
 
 private:
+    bool IsBare() const { return !contentLabel; }
+    void Show(const MSG::MsgTalkContent& talk);
     void PlaceBySide(bool own);
     void setContent(const MSG::MsgTalkContent& talk);
+    void SetRowHeight(float bubbleHeight);
     void OnHeadClick();
     void OnContentClick();
 
+    Handle<Label> measure;
     Ref<MSG::MsgTalkContent> msgContent;
     Handle<Widget> rowWidget;
     Handle<Node> headButton;
@@ -83,6 +93,9 @@ public:
 
     ChatTable& GetChatTable() { return *chatTable; }
 
+    /// Adds the message's row bare: it is built whole once it comes near the view.
+    Ref<ChatCommonItemWidget> Add(const Ref<MSG::MsgTalkContent>& talk);
+
     /// After rows were added or removed; `rowsChanged` when a row that stays shows another message now.
     /// Unless `follows`, the view stays, for a caller that puts it in place itself.
     void Refresh(bool rowsChanged, bool follows = true);
@@ -93,8 +106,14 @@ public:
 
 private:
     static constexpr float kEndSpring = 8;
+    /// How far beyond the clip, in views, a bare row is built.
+    static constexpr float kBuildAhead = 0.5F;
+
+    void BuildRowsNear(const std::optional<Rect>& clip);
 
     Ref<ChatTable> chatTable;
+    /// The template's bubble label, which measures the texts of bare rows.
+    Handle<Label> measure;
 
     /// Where the view last came to rest, 1 at the end: a new line measured now would move it off the end.
     float restingAmount = 0;

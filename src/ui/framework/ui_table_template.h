@@ -12,7 +12,7 @@ template <class TKey, class TValue>
 class UITableTemplate : public ListHost, public KeyedCells<TKey, TValue> {
 public:
     UITableTemplate(Handle<Table> table, Handle<Node> itemTemplate)
-        : ListHost(table->GetNode(), std::move(itemTemplate)), uiTable(table) {}
+        : ListHost(table->GetNode(), itemTemplate), uiTable(table), itemTemplate(itemTemplate) {}
 
     /// Empty, with nothing changed, when the cell is empty or the key is taken.
     Ref<TValue> Add(const TKey& key, Ref<TValue> cell) {
@@ -22,6 +22,35 @@ public:
         this->Attach(key, cell, tempGoList.empty() ? NewEntryNode() : tempGoList.RemoveAt(0));
         uiTable->Remeasure(*cell->GetSceneNode());
         return cell;
+    }
+
+    /// As `Add`, but without a spare node on a bare copy of the template's root, which its cell sizes: a long
+    /// list builds a cell whole with `Fill` only as it comes near the view.
+    Ref<TValue> AddBare(const TKey& key, Ref<TValue> cell) {
+        if (!this->CanAdd(key, cell)) {
+            return nullptr;
+        }
+        this->Attach(key, cell, tempGoList.empty() ? NewBareEntryNode() : tempGoList.RemoveAt(0));
+        uiTable->Remeasure(*cell->GetSceneNode());
+        return cell;
+    }
+
+    /// Whether the cell stands on a bare node, while the template has more to build.
+    bool IsBare(const TValue& cell) const {
+        return cell.GetSceneNode()->ChildCount() == 0 && itemTemplate->ChildCount() > 0;
+    }
+
+    /// Puts a whole copy of the template where the bare cell stands, with its name, place and switch, and
+    /// gives it to the cell.
+    void Fill(TValue& cell) {
+        const Handle<Node> bare = cell.GetSceneNode();
+        const Handle<Node> whole = NewEntryNode();
+        whole->SetName(bare->Name());
+        whole->SetLocalPosition(bare->LocalPosition());
+        whole->SetSiblingIndex(bare->SiblingIndex());
+        bare->DestroyNow();
+        cell.Init(whole);
+        uiTable->Remeasure(*whole);
     }
 
     Ref<TValue> GetOrAdd(const TKey& key) {
@@ -37,7 +66,12 @@ public:
         }
         cell->SetVisible(false);
         this->keyValueDict.Remove(key);
-        tempGoList.push_back(cell->GetSceneNode());
+        // A bare node is cheaper made again than told apart among the spares.
+        if (IsBare(*cell)) {
+            cell->GetSceneNode()->Destroy();
+        } else {
+            tempGoList.push_back(cell->GetSceneNode());
+        }
         uiTable->RequestReflow();
         return true;
     }
@@ -58,7 +92,24 @@ public:
     void SetVisible(bool visible) { container->SetActive(visible); }
 
 private:
+    Handle<Node> NewBareEntryNode() {
+        if (!bareTemplate) {
+            bareTemplate = itemTemplate->Clone(itemTemplate->Parent());
+            bareTemplate->SetName(itemTemplate->Name() + " bare");
+            while (bareTemplate->ChildCount() > 0) {
+                bareTemplate->Child(bareTemplate->ChildCount() - 1)->DestroyNow();
+            }
+        }
+        const Handle<Node> node = bareTemplate->Clone(container);
+        node->SetLocalPosition({});
+        node->SetLayer(container->Layer());
+        return node;
+    }
+
     Handle<Table> uiTable;
+    Handle<Node> itemTemplate;
+    /// The template's root alone, made beside it at the first bare entry.
+    Handle<Node> bareTemplate;
     List<Handle<Node>> tempGoList;
 };
 
