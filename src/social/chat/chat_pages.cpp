@@ -69,12 +69,13 @@ void ChatCommonUIModule::ShowMessages(const List<Ref<MSG::MsgTalkContent>>& talk
         }
         table.DeleteNoInList(ids);
     }
+    const bool bare = newTalks.Count() > ChatItemContainer::kMostWholeAdds;
     for (const Ref<MSG::MsgTalkContent>& talk : newTalks) {
         // The second of two new lines under one id finds the row the first made.
         if (const Ref<ChatCommonItemWidget> row = table.GetValue(talk->chatId)) {
             row->Refresh(talk);
         } else {
-            chatItemContianer->Add(talk);
+            chatItemContianer->Add(talk, bare);
         }
     }
     chatItemContianer->Refresh(rowsChanged, !opening);

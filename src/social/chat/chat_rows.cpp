@@ -182,9 +182,10 @@ ChatItemContainer::ChatItemContainer(Handle<Node> scrollView) : UIView(std::move
     view->beforeWaking = {this, &ChatItemContainer::BuildRowsNear};
 }
 
-Ref<ChatCommonItemWidget> ChatItemContainer::Add(const Ref<MSG::MsgTalkContent>& talk) {
-    const Ref<ChatCommonItemWidget> row =
-        chatTable->AddBare(talk->chatId, MakeRef<ChatCommonItemWidget>(measure));
+Ref<ChatCommonItemWidget> ChatItemContainer::Add(const Ref<MSG::MsgTalkContent>& talk, bool bare) {
+    Ref<ChatCommonItemWidget> row = MakeRef<ChatCommonItemWidget>(measure);
+    row = bare ? chatTable->AddBare(talk->chatId, std::move(row))
+               : chatTable->Add(talk->chatId, std::move(row));
     row->Refresh(talk);
     return row;
 }

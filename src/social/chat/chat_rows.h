@@ -93,8 +93,12 @@ public:
 
     ChatTable& GetChatTable() { return *chatTable; }
 
-    /// Adds the message's row bare: it is built whole once it comes near the view.
-    Ref<ChatCommonItemWidget> Add(const Ref<MSG::MsgTalkContent>& talk);
+    /// A refresh that adds more rows than this adds them bare. Fewer stand within the first frames of the
+    /// glide to the end, which would build them all at once; bare, they would be measured twice.
+    static constexpr int kMostWholeAdds = 10;
+
+    /// Adds the message's row, whole or `bare`: a bare row is built whole once it comes near the view.
+    Ref<ChatCommonItemWidget> Add(const Ref<MSG::MsgTalkContent>& talk, bool bare);
 
     /// After rows were added or removed; `rowsChanged` when a row that stays shows another message now.
     /// Unless `follows`, the view stays, for a caller that puts it in place itself.
