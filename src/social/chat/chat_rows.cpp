@@ -199,7 +199,7 @@ void ChatItemContainer::BuildRowsNear(const std::optional<Rect>& clip) {
         near = Rect{clip->min - clip->Size() * kBuildAhead, clip->max + clip->Size() * kBuildAhead};
     }
     for (const auto& [id, row] : chatTable->GetAllGridItem()) {
-        if (!chatTable->IsBare(*row)) {
+        if (!row->IsBare()) {
             continue;
         }
         if (near) {

@@ -42,8 +42,9 @@ public:
     static float BubbleHeight(float labelHeight);
     static bool IsOwn(const MSG::MsgTalkContent& talk);
 
-private:
     bool IsBare() const { return !contentLabel; }
+
+private:
     void Show(const MSG::MsgTalkContent& talk);
     void PlaceBySide(bool own);
     void setContent(const MSG::MsgTalkContent& talk);
@@ -113,6 +114,7 @@ private:
     /// How far beyond the clip, in views, a bare row is built.
     static constexpr float kBuildAhead = 0.5F;
 
+    /// Builds the bare rows within reach of the clip, or every one without a clip.
     void BuildRowsNear(const std::optional<Rect>& clip);
 
     Ref<ChatTable> chatTable;
