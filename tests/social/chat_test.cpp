@@ -329,12 +329,12 @@ TEST_F(Chat, ALongListBuildsEachRowWholeBeforeItShows) {
         int bare = 0;
         for (int index = 0; index < table->ChildCount(); ++index) {
             const Node& row = table->ChildAt(index);
-            bare += row.ChildCount() == 0 ? 1 : 0;
+            bare += row.Find("HeadButton") ? 0 : 1;
             const std::optional<Rect> bounds = WidgetBounds(row, *view->GetNode());
             const Rect clip = view->GetPanel()->LocalRect();
             if (row.ActiveInHierarchy() && bounds && bounds->min.y < clip.max.y &&
                 bounds->max.y > clip.min.y) {
-                EXPECT_GT(row.ChildCount(), 0) << row.Name() << " shows bare";
+                EXPECT_TRUE(row.Find("HeadButton")) << row.Name() << " shows bare";
             }
         }
         return bare;

@@ -7,7 +7,9 @@
 #include "engine/base/format.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/controls/scroll_view.h"
+#include "engine/gui/geometry.h"
 #include "engine/gui/label.h"
+#include "engine/gui/local_space.h"
 #include "engine/gui/sprite.h"
 #include "engine/gui/widget.h"
 #include "pets/species/pet_info_ui.h"
@@ -54,6 +56,10 @@ float ChatCommonItemWidget::BubbleHeight(float labelHeight) {
     return labelHeight >= kTallLabel ? labelHeight + kBubbleMargin : kMinBubbleHeight;
 }
 
+Rect ChatCommonItemWidget::RowRect() const {
+    return rowWidget->LocalRect();
+}
+
 bool ChatCommonItemWidget::IsOwn(const MSG::MsgTalkContent& talk) {
     return talk.srcPlayerInfo && talk.srcPlayerInfo->playerId == PlayerMgr::Instance().GetDBID();
 }
@@ -62,7 +68,9 @@ void ChatCommonItemWidget::Init(Handle<Node> node) {
     ITableItemValue::Init(std::move(node));
     rowWidget = Bind<Widget>();
     rowWidth = rowWidget->Size().x;
-    if (parentGO->ChildCount() == 0) {
+    contentLabel = Bind<Label>("ContentContainer/ChatLabel");
+    // A bare row holds its text's label alone.
+    if (parentGO->ChildCount() == 1) {
         return;
     }
     headButton = BindNode("HeadButton");
@@ -71,7 +79,6 @@ void ChatCommonItemWidget::Init(Handle<Node> node) {
     nameLabel = Bind<Label>("ContentContainer/NameLabel");
     timeLabel = Bind<Label>("ContentContainer/TimeLabel");
     bgSprite = Bind<Sprite>("ContentContainer/BgBgSprite");
-    contentLabel = Bind<Label>("ContentContainer/ChatLabel");
     UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
         parentGO, "HeadButton", {this, &ChatCommonItemWidget::OnHeadClick}, MSG_PROXYPLAYER_INFO_RES);
     // The bubble takes the taps on its text.
@@ -89,8 +96,7 @@ bool ChatCommonItemWidget::Refresh(const Ref<MSG::MsgTalkContent>& talk) {
     msgContent = talk;
     SetName(ChatRowName(talk->time));
     if (IsBare()) {
-        measure->SetText(ChatTool::HandleChatLabel(*talk));
-        SetRowHeight(BubbleHeight(measure->Size().y));
+        setContent(*talk);
     } else {
         Show(*talk);
     }
@@ -127,15 +133,14 @@ void ChatCommonItemWidget::PlaceBySide(bool own) {
     contentLabel->GetNode()->SetLocalPosition({FromSide(kTextInset), kTextTop, 0});
 }
 
+// A label handed over from a bare row lays the same text out again only if it changed.
 void ChatCommonItemWidget::setContent(const MSG::MsgTalkContent& talk) {
     contentLabel->SetText(ChatTool::HandleChatLabel(talk));
     const Vec2 text = contentLabel->Size();
     const float bubbleHeight = BubbleHeight(text.y);
-    bgSprite->SetSize({text.x + kBubbleSidePadding, bubbleHeight});
-    SetRowHeight(bubbleHeight);
-}
-
-void ChatCommonItemWidget::SetRowHeight(float bubbleHeight) {
+    if (bgSprite) {
+        bgSprite->SetSize({text.x + kBubbleSidePadding, bubbleHeight});
+    }
     rowWidget->SetHeight(-kBubbleTop + bubbleHeight + kRowGap);
 }
 
@@ -176,40 +181,35 @@ void ChatSystemItemWidget::Refresh(const std::string& text, std::uint32_t timeSt
 
 ChatItemContainer::ChatItemContainer(Handle<Node> scrollView) : UIView(std::move(scrollView)) {
     chatTable = MakeRef<ChatTable>(Bind<Table>("Table"), BindNode("ChatWidget"));
-    measure = Bind<Label>("ChatWidget/ContentContainer/ChatLabel");
+    chatTable->KeepInBareEntries("ContentContainer/ChatLabel");
     const Handle<ScrollView> view = chatTable->GetScrollView();
     view->onStoppedMoving = {this, [this] { restingAmount = chatTable->GetScrollView()->ScrollAmount().y; }};
     view->beforeWaking = {this, &ChatItemContainer::BuildRowsNear};
 }
 
 Ref<ChatCommonItemWidget> ChatItemContainer::Add(const Ref<MSG::MsgTalkContent>& talk, bool bare) {
-    Ref<ChatCommonItemWidget> row = MakeRef<ChatCommonItemWidget>(measure);
+    Ref<ChatCommonItemWidget> row = MakeRef<ChatCommonItemWidget>();
     row = bare ? chatTable->AddBare(talk->chatId, std::move(row))
                : chatTable->Add(talk->chatId, std::move(row));
     row->Refresh(talk);
     return row;
 }
 
-// Rows are built somewhat beyond those the view wakes (within a quarter of a view), whole before any picture
-// shows them; a glide to the end passes the others by.
+// Rows are built a little beyond those the view wakes (within a quarter of a view), whole before any picture
+// shows them; a glide to the end passes the others by. Every part of a row lies within its rectangle.
 void ChatItemContainer::BuildRowsNear(const std::optional<Rect>& clip) {
-    const Node& view = *chatTable->GetScrollView()->GetNode();
     std::optional<Rect> near;
     if (clip) {
         near = Rect{clip->min - clip->Size() * kBuildAhead, clip->max + clip->Size() * kBuildAhead};
     }
+    const Mat4 toView =
+        TransformBetween(*chatTable->GetUITable()->GetNode(), *chatTable->GetScrollView()->GetNode());
     for (const auto& [id, row] : chatTable->GetAllGridItem()) {
-        if (!row->IsBare()) {
-            continue;
+        if (row->IsBare() &&
+            (!near ||
+             Overlap(TransformRect(toView * LocalMatrix(*row->GetSceneNode()), row->RowRect()), *near))) {
+            chatTable->Fill(*row);
         }
-        if (near) {
-            const std::optional<Rect> bounds = WidgetBounds(*row->GetSceneNode(), view);
-            if (!bounds || bounds->max.x < near->min.x || bounds->min.x > near->max.x ||
-                bounds->max.y < near->min.y || bounds->min.y > near->max.y) {
-                continue;
-            }
-        }
-        chatTable->Fill(*row);
     }
 }
 

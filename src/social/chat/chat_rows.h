@@ -19,17 +19,14 @@ class Sprite;
 class Widget;
 
 /// One message as a speech bubble; the player's own stand on the right, mirrored. On a bare node (the row's
-/// root alone) the row only stands as tall as its message makes it, measured on `measure`, until it is given
-/// a whole node, which then shows the message.
+/// root and its text's label) the row only lays its text out and stands as tall as it makes it, until it is
+/// given a whole node with that label, which then shows the message.
 class ChatCommonItemWidget : public ITableItemValue {
 public:
     /// A short text's bubble keeps this height; a taller label adds its margin.
     static constexpr float kMinBubbleHeight = 100;
     static constexpr float kTallLabel = 71;
     static constexpr float kBubbleMargin = 30;
-
-    /// `measure` lays texts out as the row's own bubble label does.
-    explicit ChatCommonItemWidget(Handle<Label> measure) : measure(std::move(measure)) {}
 
     void Init(Handle<Node> node) override;
 
@@ -42,17 +39,18 @@ public:
     static float BubbleHeight(float labelHeight);
     static bool IsOwn(const MSG::MsgTalkContent& talk);
 
-    bool IsBare() const { return !contentLabel; }
+    bool IsBare() const { return !headButton; }
+
+    /// In the row's own space.
+    Rect RowRect() const;
 
 private:
     void Show(const MSG::MsgTalkContent& talk);
     void PlaceBySide(bool own);
     void setContent(const MSG::MsgTalkContent& talk);
-    void SetRowHeight(float bubbleHeight);
     void OnHeadClick();
     void OnContentClick();
 
-    Handle<Label> measure;
     Ref<MSG::MsgTalkContent> msgContent;
     Handle<Widget> rowWidget;
     Handle<Node> headButton;
@@ -95,7 +93,7 @@ public:
     ChatTable& GetChatTable() { return *chatTable; }
 
     /// A refresh that adds more rows than this adds them bare. Fewer stand within the first frames of the
-    /// glide to the end, which would build them all at once; bare, they would be measured twice.
+    /// glide to the end, which would build them all at once; bare, each would be copied twice.
     static constexpr int kMostWholeAdds = 10;
 
     /// Adds the message's row, whole or `bare`: a bare row is built whole once it comes near the view.
@@ -111,15 +109,13 @@ public:
 
 private:
     static constexpr float kEndSpring = 8;
-    /// How far beyond the clip, in views, a bare row is built.
-    static constexpr float kBuildAhead = 0.5F;
+    /// How far beyond the clip, in views, a bare row is built: a little beyond where the view wakes rows.
+    static constexpr float kBuildAhead = 0.3F;
 
     /// Builds the bare rows within reach of the clip, or every one without a clip.
     void BuildRowsNear(const std::optional<Rect>& clip);
 
     Ref<ChatTable> chatTable;
-    /// The template's bubble label, which measures the texts of bare rows.
-    Handle<Label> measure;
 
     /// Where the view last came to rest, 1 at the end: a new line measured now would move it off the end.
     float restingAmount = 0;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/gui/layout/grid.h"
 #include "ui/framework/keyed_cells.h"
 #include "ui/framework/list_host.h"
@@ -24,8 +27,8 @@ public:
         return cell;
     }
 
-    /// As `Add`, but without a spare node on a bare copy of the template's root, which its cell sizes: a long
-    /// list builds a cell whole with `Fill` only as it comes near the view.
+    /// As `Add`, but without a spare node on a bare copy of the template, which its cell sizes: a long list
+    /// builds a cell whole with `Fill` only as it comes near the view.
     Ref<TValue> AddBare(const TKey& key, Ref<TValue> cell) {
         if (!this->CanAdd(key, cell)) {
             return nullptr;
@@ -35,19 +38,33 @@ public:
         return cell;
     }
 
+    /// A bare copy keeps, of the template's nodes, its root and the one at `path` with those above it: a cell
+    /// sizes itself by that node, which `Fill` then hands over as it stands (a label keeps its laid-out
+    /// text). Without a path it keeps the root alone.
+    void KeepInBareEntries(std::string path) { barePath = std::move(path); }
+
     /// Whether the cell stands on a bare node, while the template has more to build.
     bool IsBare(const TValue& cell) const {
-        return cell.GetSceneNode()->ChildCount() == 0 && itemTemplate->ChildCount() > 0;
+        return cell.GetSceneNode()->ChildCount() != itemTemplate->ChildCount();
     }
 
     /// Puts a whole copy of the template where the bare cell stands, with its name, place and switch, and
-    /// gives it to the cell.
+    /// the bare copy's kept node in place of its own; then gives it to the cell.
     void Fill(TValue& cell) {
         const Handle<Node> bare = cell.GetSceneNode();
         const Handle<Node> whole = NewEntryNode();
         whole->SetName(bare->Name());
         whole->SetLocalPosition(bare->LocalPosition());
         whole->SetSiblingIndex(bare->SiblingIndex());
+        if (!barePath.empty()) {
+            const Handle<Node> own = whole->Find(barePath);
+            const int index = own->SiblingIndex();
+            const Handle<Node> parent = own->Parent();
+            own->DestroyNow();
+            const Handle<Node> kept = bare->Find(barePath);
+            kept->SetParent(parent);
+            kept->SetSiblingIndex(index);
+        }
         bare->DestroyNow();
         cell.Init(whole);
         uiTable->Remeasure(*whole);
@@ -96,20 +113,32 @@ private:
         if (!bareTemplate) {
             bareTemplate = itemTemplate->Clone(itemTemplate->Parent());
             bareTemplate->SetName(itemTemplate->Name() + " bare");
-            while (bareTemplate->ChildCount() > 0) {
-                bareTemplate->Child(bareTemplate->ChildCount() - 1)->DestroyNow();
-            }
+            KeepOnly(*bareTemplate, barePath);
         }
         const Handle<Node> node = bareTemplate->Clone(container);
         node->SetLocalPosition({});
-        node->SetLayer(container->Layer());
+        node->SetLayerRecursively(container->Layer());
         return node;
+    }
+
+    /// Destroys every node below `node` but the one at `path` and those above it.
+    static void KeepOnly(Node& node, std::string_view path) {
+        const std::string_view name = path.substr(0, path.find('/'));
+        for (int index = node.ChildCount() - 1; index >= 0; --index) {
+            const Handle<Node> child = node.Child(index);
+            if (name.empty() || child->Name() != name) {
+                child->DestroyNow();
+            } else if (name.size() < path.size()) {
+                KeepOnly(*child, path.substr(name.size() + 1));
+            }
+        }
     }
 
     Handle<Table> uiTable;
     Handle<Node> itemTemplate;
-    /// The template's root alone, made beside it at the first bare entry.
+    /// Made beside the template at the first bare entry.
     Handle<Node> bareTemplate;
+    std::string barePath;
     List<Handle<Node>> tempGoList;
 };
 
