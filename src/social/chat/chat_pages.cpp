@@ -104,6 +104,10 @@ void ChatCommonUIModule::RemoveMsgId(const std::string& chatId) {
     chatItemContianer->Refresh(false);
 }
 
+void ChatCommonUIModule::MeasureRows() {
+    chatItemContianer->MeasureRows();
+}
+
 ChatServerUIModule::ChatServerUIModule(Handle<Node> node)
     : ChatCommonUIModule(std::move(node), eCCT_ThisServer) {
     chatSendContainer = MakeRef<ChatSendContainer>(

@@ -229,6 +229,10 @@ void ChatItemContainer::OpenAtEnd() {
     Refresh(false);
 }
 
+void ChatItemContainer::MeasureRows() {
+    chatTable->GetScrollView()->MeasureContent();
+}
+
 void ChatItemContainer::ScrollToEnd() {
     restingAmount = 1;
     // The table lays its rows out before the next picture; the end is known only then.

@@ -107,6 +107,10 @@ public:
     /// Puts the view where the layout has it, then glides to the end.
     void OpenAtEnd();
 
+    /// Lays out and measures the rows built since the view last measured them, as the window closes: a glide
+    /// builds rows up to its last frame, which the next open would otherwise measure in its first.
+    void MeasureRows();
+
 private:
     static constexpr float kEndSpring = 8;
     /// How far beyond the clip, in views, a bare row is built: a little beyond where the view wakes rows.
