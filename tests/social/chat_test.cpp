@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/base/clock.h"
 #include "engine/base/format.h"
 #include "engine/gui/controls/scroll_view.h"
@@ -304,10 +306,13 @@ TEST_F(Chat, ALongListBuildsEachRowWholeBeforeItShows) {
         "by the time I have found the right bank the sun is already going down.";
     const char* const texts[] = {"hi", "Has anyone seen the blue-tailed darter by the ferry this morning?",
                                  kFiveLines};
+    const auto line = [&](int index, std::string_view prefix) {
+        return Talk(eCCT_CrossServer, Format("{0}{1}", prefix, index), 1700000000 + index,
+                    Player(index % 4 == 0 ? Self() : 60, "Ivy"), texts[index % 3]);
+    };
     List<Ref<MSG::MsgTalkContent>> talks;
     for (int index = 0; index < 50; ++index) {
-        talks.push_back(Talk(eCCT_CrossServer, Format("w{0}", index), 1700000000 + index,
-                             Player(index % 4 == 0 ? Self() : 60, "Ivy"), texts[index % 3]));
+        talks.push_back(line(index, "w"));
     }
     Sync(talks);
     ChatUI::Instance().Show(eChatUITabType::eCUITT_CrossServer);
@@ -359,6 +364,36 @@ TEST_F(Chat, ALongListBuildsEachRowWholeBeforeItShows) {
         EXPECT_EQ(first[index].height, last[index].height) << index;
     }
     EXPECT_EQ(view->ContentBounds(), firstBounds);
+
+    // At the end it shows what the same lines show when they come a few at a time, so that each row is built
+    // whole at once.
+    const auto atEnd = [&] {
+        RunFor(2);
+        view->SetScrollAmount({0, 1});
+        Step();
+        return Capture();
+    };
+    const Image glided = atEnd();
+    for (const Ref<MSG::MsgTalkContent>& talk : talks) {
+        MSG::MsgTalkDeleteSync gone;
+        gone.chatId = talk->chatId;
+        Receive(MSG_TALK_DELETE_SYNC, gone);
+    }
+    ASSERT_EQ(
+        std::ranges::count_if(table->Children(), [](const Handle<Node>& row) { return row->ActiveSelf(); }),
+        0);
+    for (int first = 0; first < 50; first += ChatItemContainer::kMostWholeAdds) {
+        List<Ref<MSG::MsgTalkContent>> some;
+        for (int index = first; index < first + ChatItemContainer::kMostWholeAdds; ++index) {
+            some.push_back(line(index, "v"));
+        }
+        Sync(some);
+        Step();
+    }
+    EXPECT_EQ(bareRows(), 0);
+    const Image built = atEnd();
+    ASSERT_EQ(glided.width, built.width);
+    EXPECT_TRUE(glided.pixels == built.pixels);
 }
 
 TEST_F(Chat, MiniChatTakesTheNewestOfEverySource) {
