@@ -195,7 +195,7 @@ Ref<ChatCommonItemWidget> ChatItemContainer::Add(const Ref<MSG::MsgTalkContent>&
     return row;
 }
 
-// Rows are built a little beyond those the view wakes (within a quarter of a view), whole before any picture
+// Rows are built beyond those the view wakes (within a quarter of a view), whole before any picture
 // shows them; a glide to the end passes the others by. Every part of a row lies within its rectangle.
 void ChatItemContainer::BuildRowsNear(const std::optional<Rect>& clip) {
     std::optional<Rect> near;

@@ -113,8 +113,9 @@ public:
 
 private:
     static constexpr float kEndSpring = 8;
-    /// How far beyond the clip, in views, a bare row is built: a little beyond where the view wakes rows.
-    static constexpr float kBuildAhead = 0.3F;
+    /// How far beyond the clip, in views, a bare row is built: beyond where the view wakes rows (a quarter),
+    /// so that fewer are left to the glide's last frames, whose building the next open's uploads would feel.
+    static constexpr float kBuildAhead = 0.5F;
 
     /// Builds the bare rows within reach of the clip, or every one without a clip.
     void BuildRowsNear(const std::optional<Rect>& clip);
