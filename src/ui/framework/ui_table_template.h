@@ -43,9 +43,9 @@ public:
     /// text). Without a path it keeps the root alone.
     void KeepInBareEntries(std::string path) { barePath = std::move(path); }
 
-    /// Whether the cell stands on a bare node, while the template has more to build.
+    /// Whether the cell stands on a bare node: one that lacks some of the template's children.
     bool IsBare(const TValue& cell) const {
-        return cell.GetSceneNode()->ChildCount() != itemTemplate->ChildCount();
+        return bareTemplate && cell.GetSceneNode()->ChildCount() != itemTemplate->ChildCount();
     }
 
     /// Puts a whole copy of the template where the bare cell stands, with its name, place and switch, and
