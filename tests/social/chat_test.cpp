@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include "engine/base/clock.h"
 #include "engine/base/format.h"
 #include "engine/gui/controls/scroll_view.h"
 #include "engine/gui/label.h"
 #include "engine/gui/local_space.h"
+#include "engine/gui/widget.h"
 #include "login/login_mgr.h"
 #include "net/server_time_mgr.h"
 #include "protocol/activity/broadcast.pb.h"
@@ -292,6 +295,105 @@ TEST_F(Chat, EachRowStandsAsTallAsItsBubble) {
         }
         top = row->LocalPosition().y - height;
     }
+}
+
+// A full channel opens with the rows near the view built; the others stand as tall as their messages make
+// them, and each is built before a frame of the glide to the end brings it into the clip.
+TEST_F(Chat, ALongListBuildsEachRowWholeBeforeItShows) {
+    constexpr char kFiveLines[] =
+        "The river is wide and the reeds are tall, so I never know where to start looking for one of them, "
+        "and "
+        "by the time I have found the right bank the sun is already going down.";
+    const char* const texts[] = {"hi", "Has anyone seen the blue-tailed darter by the ferry this morning?",
+                                 kFiveLines};
+    const auto line = [&](int index, std::string_view prefix) {
+        return Talk(eCCT_CrossServer, Format("{0}{1}", prefix, index), 1700000000 + index,
+                    Player(index % 4 == 0 ? Self() : 60, "Ivy"), texts[index % 3]);
+    };
+    List<Ref<MSG::MsgTalkContent>> talks;
+    for (int index = 0; index < 50; ++index) {
+        talks.push_back(line(index, "w"));
+    }
+    Sync(talks);
+    ChatUI::Instance().Show(eChatUITabType::eCUITT_CrossServer);
+    const Handle<ScrollView> view = Get<ScrollView>("ChatUI/WorldContainer/ScrollView");
+    const Handle<Node> table = Find("ChatUI/WorldContainer/ScrollView/Table");
+    struct Stand {
+        float top;
+        float height;
+    };
+    const auto stands = [&] {
+        List<Stand> rows;
+        for (int index = 0; index < table->ChildCount(); ++index) {
+            const Node& row = table->ChildAt(index);
+            rows.push_back({row.LocalPosition().y, row.Get<Widget>()->Size().y});
+        }
+        return rows;
+    };
+    const auto bareRows = [&] {
+        int bare = 0;
+        for (int index = 0; index < table->ChildCount(); ++index) {
+            const Node& row = table->ChildAt(index);
+            bare += row.Find("HeadButton") ? 0 : 1;
+            const std::optional<Rect> bounds = WidgetBounds(row, *view->GetNode());
+            const Rect clip = view->GetPanel()->LocalRect();
+            if (row.ActiveInHierarchy() && bounds && bounds->min.y < clip.max.y &&
+                bounds->max.y > clip.min.y) {
+                EXPECT_TRUE(row.Find("HeadButton")) << row.Name() << " shows bare";
+            }
+        }
+        return bare;
+    };
+    // The window switches on at the end of a frame and is drawn in the next.
+    for (int frame = 0; frame < 10 && !view->GetNode()->ActiveInHierarchy(); ++frame) {
+        Step();
+    }
+    Step();
+    ASSERT_EQ(table->ChildCount(), 50);
+    EXPECT_GT(bareRows(), 30);
+    const List<Stand> first = stands();
+    const Rect firstBounds = view->ContentBounds();
+    for (int frame = 0; frame < 120 && view->ScrollAmount().y < 1; ++frame) {
+        Step();
+        bareRows();
+    }
+    EXPECT_GE(view->ScrollAmount().y, 1);
+    const List<Stand> last = stands();
+    for (int index = 0; index < 50; ++index) {
+        EXPECT_EQ(first[index].top, last[index].top) << index;
+        EXPECT_EQ(first[index].height, last[index].height) << index;
+    }
+    EXPECT_EQ(view->ContentBounds(), firstBounds);
+
+    // At the end it shows what the same lines show when they come a few at a time, so that each row is built
+    // whole at once.
+    const auto atEnd = [&] {
+        RunFor(2);
+        view->SetScrollAmount({0, 1});
+        Step();
+        return Capture();
+    };
+    const Image glided = atEnd();
+    for (const Ref<MSG::MsgTalkContent>& talk : talks) {
+        MSG::MsgTalkDeleteSync gone;
+        gone.chatId = talk->chatId;
+        Receive(MSG_TALK_DELETE_SYNC, gone);
+    }
+    ASSERT_EQ(
+        std::ranges::count_if(table->Children(), [](const Handle<Node>& row) { return row->ActiveSelf(); }),
+        0);
+    for (int first = 0; first < 50; first += ChatItemContainer::kMostWholeAdds) {
+        List<Ref<MSG::MsgTalkContent>> some;
+        for (int index = first; index < first + ChatItemContainer::kMostWholeAdds; ++index) {
+            some.push_back(line(index, "v"));
+        }
+        Sync(some);
+        Step();
+    }
+    EXPECT_EQ(bareRows(), 0);
+    const Image built = atEnd();
+    ASSERT_EQ(glided.width, built.width);
+    EXPECT_TRUE(glided.pixels == built.pixels);
 }
 
 TEST_F(Chat, MiniChatTakesTheNewestOfEverySource) {

@@ -149,6 +149,57 @@ TEST_F(ListBinders, ATableMeasuresTheRowsThatComeAndThoseThatChangeInPlace) {
     EXPECT_EQ(table.GetValue("e")->Top(), -120);
 }
 
+// A bare entry is the template's root and its kept node alone, sized and placed as a whole one; filled, it
+// stands where it stood, with the very node it kept in that node's place; removed, it leaves no spare, so the
+// next entry is whole; a spare left by a whole one is taken before a bare.
+TEST_F(ListBinders, ABareTableEntryStandsAsAWholeOneWouldUntilItIsFilled) {
+    const auto root = Build(R"(<Node>
+        <ScrollView name="View" size="300 300"><Table name="Table" sorting="Alphabetic"/></ScrollView>
+        <Widget name="Template" size="100 100">
+          <Node name="Box"><Node name="Mark"/><Label name="Text" size="10 10"/><Node name="Tail"/></Node>
+          <Node name="Side"/>
+        </Widget>
+    </Node>)");
+    UITableTemplate<std::string, RowCell> table(root->Get<Table>("View/Table"), root->Find("Template"));
+    table.KeepInBareEntries("Box/Text");
+    table.GetOrAdd("a")->Fill(0, 50);
+    const Ref<RowCell> bare = table.AddBare("b", MakeRef<RowCell>());
+    bare->Fill(1, 30);
+    table.GetOrAdd("c")->Fill(2, 40);
+    EXPECT_FALSE(table.AddBare("b", MakeRef<RowCell>())) << "the key is taken";
+    Step();
+    ASSERT_TRUE(table.IsBare(*bare));
+    EXPECT_FALSE(table.IsBare(*table.GetValue("a")));
+    EXPECT_EQ(bare->GetSceneNode()->Get<Widget>()->Size(), Vec2(100, 30));
+    EXPECT_EQ(table.GetValue("c")->Top(), -80);
+    ASSERT_EQ(bare->GetSceneNode()->ChildCount(), 1);
+    EXPECT_EQ(bare->GetSceneNode()->Find("Box")->ChildCount(), 1);
+    const Handle<Node> kept = bare->GetSceneNode()->Find("Box/Text");
+    ASSERT_TRUE(kept);
+
+    const Handle<Node> bareNode = bare->GetSceneNode();
+    const Vec3 place = bareNode->LocalPosition();
+    table.Fill(*bare);
+    EXPECT_FALSE(bareNode);
+    const Handle<Node> whole = bare->GetSceneNode();
+    EXPECT_FALSE(table.IsBare(*bare));
+    EXPECT_EQ(whole->Find("Box/Text"), kept);
+    EXPECT_EQ(kept->SiblingIndex(), 1);
+    EXPECT_EQ(whole->Find("Box")->ChildCount(), 3);
+    EXPECT_TRUE(whole->Find("Side"));
+    EXPECT_EQ(whole->Name(), "000001");
+    EXPECT_EQ(whole->SiblingIndex(), 1);
+    EXPECT_EQ(whole->LocalPosition(), place);
+    EXPECT_TRUE(whole->ActiveSelf());
+
+    table.AddBare("d", MakeRef<RowCell>())->Fill(3, 20);
+    table.Remove("d");
+    Step();
+    EXPECT_FALSE(table.IsBare(*table.GetOrAdd("e")));
+    table.Remove("a");
+    EXPECT_FALSE(table.IsBare(*table.AddBare("f", MakeRef<RowCell>()))) << "a spare is taken as it is";
+}
+
 // The view moves less than half the block of rows between two steps, so the cells follow it to the end.
 TEST_F(ListBinders, AWrapListReachesItsLastEntryWithFewCells) {
     constexpr int kEntries = 1000;

@@ -69,12 +69,13 @@ void ChatCommonUIModule::ShowMessages(const List<Ref<MSG::MsgTalkContent>>& talk
         }
         table.DeleteNoInList(ids);
     }
+    const bool bare = newTalks.Count() > ChatItemContainer::kMostWholeAdds;
     for (const Ref<MSG::MsgTalkContent>& talk : newTalks) {
         // The second of two new lines under one id finds the row the first made.
         if (const Ref<ChatCommonItemWidget> row = table.GetValue(talk->chatId)) {
             row->Refresh(talk);
         } else {
-            table.Add(talk->chatId, MakeRef<ChatCommonItemWidget>())->Refresh(talk);
+            chatItemContianer->Add(talk, bare);
         }
     }
     chatItemContianer->Refresh(rowsChanged, !opening);
@@ -101,6 +102,10 @@ void ChatCommonUIModule::OnAfterOpen() {
 void ChatCommonUIModule::RemoveMsgId(const std::string& chatId) {
     chatItemContianer->GetChatTable().Remove(chatId);
     chatItemContianer->Refresh(false);
+}
+
+void ChatCommonUIModule::MeasureRows() {
+    chatItemContianer->MeasureRows();
 }
 
 ChatServerUIModule::ChatServerUIModule(Handle<Node> node)

@@ -32,6 +32,8 @@ public:
     void OnPreOpen() override;
     void OnAfterOpen() override;
     void RemoveMsgId(const std::string& chatId);
+    /// As the window closes.
+    void MeasureRows();
 
 protected:
     void ShowMessages(const List<Ref<MSG::MsgTalkContent>>& talks);

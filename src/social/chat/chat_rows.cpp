@@ -7,8 +7,11 @@
 #include "engine/base/format.h"
 #include "engine/gui/controls/button.h"
 #include "engine/gui/controls/scroll_view.h"
+#include "engine/gui/geometry.h"
 #include "engine/gui/label.h"
+#include "engine/gui/local_space.h"
 #include "engine/gui/sprite.h"
+#include "engine/gui/widget.h"
 #include "pets/species/pet_info_ui.h"
 #include "protocol/activity/chat.pb.h"
 #include "social/chat/chat_mgr.h"
@@ -53,6 +56,10 @@ float ChatCommonItemWidget::BubbleHeight(float labelHeight) {
     return labelHeight >= kTallLabel ? labelHeight + kBubbleMargin : kMinBubbleHeight;
 }
 
+Rect ChatCommonItemWidget::RowRect() const {
+    return rowWidget->LocalRect();
+}
+
 bool ChatCommonItemWidget::IsOwn(const MSG::MsgTalkContent& talk) {
     return talk.srcPlayerInfo && talk.srcPlayerInfo->playerId == PlayerMgr::Instance().GetDBID();
 }
@@ -61,17 +68,24 @@ void ChatCommonItemWidget::Init(Handle<Node> node) {
     ITableItemValue::Init(std::move(node));
     rowWidget = Bind<Widget>();
     rowWidth = rowWidget->Size().x;
+    contentLabel = Bind<Label>("ContentContainer/ChatLabel");
+    // A bare row holds its text's label alone.
+    if (parentGO->ChildCount() == 1) {
+        return;
+    }
     headButton = BindNode("HeadButton");
     headSprite = Bind<Sprite>("HeadButton/HeadSprite");
     lvLabel = Bind<Label>("ContentContainer/LvLabel");
     nameLabel = Bind<Label>("ContentContainer/NameLabel");
     timeLabel = Bind<Label>("ContentContainer/TimeLabel");
     bgSprite = Bind<Sprite>("ContentContainer/BgBgSprite");
-    contentLabel = Bind<Label>("ContentContainer/ChatLabel");
     UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(
         parentGO, "HeadButton", {this, &ChatCommonItemWidget::OnHeadClick}, MSG_PROXYPLAYER_INFO_RES);
     // The bubble takes the taps on its text.
     OnClick("ContentContainer/BgBgSprite", {this, &ChatCommonItemWidget::OnContentClick});
+    if (msgContent) {
+        Show(*msgContent);
+    }
 }
 
 bool ChatCommonItemWidget::Refresh(const Ref<MSG::MsgTalkContent>& talk) {
@@ -80,18 +94,24 @@ bool ChatCommonItemWidget::Refresh(const Ref<MSG::MsgTalkContent>& talk) {
         return false;
     }
     msgContent = talk;
-    const bool own = IsOwn(*talk);
-    const Ref<MSG::MsgTalkPlayerInfo>& sender = talk->srcPlayerInfo;
-    if (sender) {
+    SetName(ChatRowName(talk->time));
+    if (IsBare()) {
+        setContent(*talk);
+    } else {
+        Show(*talk);
+    }
+    return true;
+}
+
+void ChatCommonItemWidget::Show(const MSG::MsgTalkContent& talk) {
+    if (const Ref<MSG::MsgTalkPlayerInfo>& sender = talk.srcPlayerInfo) {
         CommonUITool::SetPlayerHeadSprite(headSprite, sender->headImage);
         lvLabel->SetText(Format("Lv.{0}", sender->lv));
         nameLabel->SetText(sender->playerName);
     }
-    timeLabel->SetText(TimeTool::SecondsToTime_HMS(talk->time));
-    SetName(ChatRowName(talk->time));
-    setContent(*talk);
-    PlaceBySide(own);
-    return true;
+    timeLabel->SetText(TimeTool::SecondsToTime_HMS(talk.time));
+    setContent(talk);
+    PlaceBySide(IsOwn(talk));
 }
 
 void ChatCommonItemWidget::PlaceBySide(bool own) {
@@ -113,11 +133,14 @@ void ChatCommonItemWidget::PlaceBySide(bool own) {
     contentLabel->GetNode()->SetLocalPosition({FromSide(kTextInset), kTextTop, 0});
 }
 
+// A label handed over from a bare row lays the same text out again only if it changed.
 void ChatCommonItemWidget::setContent(const MSG::MsgTalkContent& talk) {
     contentLabel->SetText(ChatTool::HandleChatLabel(talk));
     const Vec2 text = contentLabel->Size();
     const float bubbleHeight = BubbleHeight(text.y);
-    bgSprite->SetSize({text.x + kBubbleSidePadding, bubbleHeight});
+    if (bgSprite) {
+        bgSprite->SetSize({text.x + kBubbleSidePadding, bubbleHeight});
+    }
     rowWidget->SetHeight(-kBubbleTop + bubbleHeight + kRowGap);
 }
 
@@ -158,8 +181,36 @@ void ChatSystemItemWidget::Refresh(const std::string& text, std::uint32_t timeSt
 
 ChatItemContainer::ChatItemContainer(Handle<Node> scrollView) : UIView(std::move(scrollView)) {
     chatTable = MakeRef<ChatTable>(Bind<Table>("Table"), BindNode("ChatWidget"));
-    chatTable->GetScrollView()->onStoppedMoving = {
-        this, [this] { restingAmount = chatTable->GetScrollView()->ScrollAmount().y; }};
+    chatTable->KeepInBareEntries("ContentContainer/ChatLabel");
+    const Handle<ScrollView> view = chatTable->GetScrollView();
+    view->onStoppedMoving = {this, [this] { restingAmount = chatTable->GetScrollView()->ScrollAmount().y; }};
+    view->beforeWaking = {this, &ChatItemContainer::BuildRowsNear};
+}
+
+Ref<ChatCommonItemWidget> ChatItemContainer::Add(const Ref<MSG::MsgTalkContent>& talk, bool bare) {
+    Ref<ChatCommonItemWidget> row = MakeRef<ChatCommonItemWidget>();
+    row = bare ? chatTable->AddBare(talk->chatId, std::move(row))
+               : chatTable->Add(talk->chatId, std::move(row));
+    row->Refresh(talk);
+    return row;
+}
+
+// Rows are built beyond those the view wakes (within a quarter of a view), whole before any picture
+// shows them; a glide to the end passes the others by. Every part of a row lies within its rectangle.
+void ChatItemContainer::BuildRowsNear(const std::optional<Rect>& clip) {
+    std::optional<Rect> near;
+    if (clip) {
+        near = Rect{clip->min - clip->Size() * kBuildAhead, clip->max + clip->Size() * kBuildAhead};
+    }
+    const Mat4 toView =
+        TransformBetween(*chatTable->GetUITable()->GetNode(), *chatTable->GetScrollView()->GetNode());
+    for (const auto& [id, row] : chatTable->GetAllGridItem()) {
+        if (row->IsBare() &&
+            (!near ||
+             Overlap(TransformRect(toView * LocalMatrix(*row->GetSceneNode()), row->RowRect()), *near))) {
+            chatTable->Fill(*row);
+        }
+    }
 }
 
 void ChatItemContainer::Refresh(bool rowsChanged, bool follows) {
@@ -176,6 +227,10 @@ void ChatItemContainer::OpenAtEnd() {
     restingAmount = 1;
     chatTable->ScrollToStart();
     Refresh(false);
+}
+
+void ChatItemContainer::MeasureRows() {
+    chatTable->GetScrollView()->MeasureContent();
 }
 
 void ChatItemContainer::ScrollToEnd() {

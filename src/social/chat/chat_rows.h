@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -17,7 +18,9 @@ class Label;
 class Sprite;
 class Widget;
 
-/// One message as a speech bubble; the player's own stand on the right, mirrored.
+/// One message as a speech bubble; the player's own stand on the right, mirrored. On a bare node (the row's
+/// root and its text's label) the row only lays its text out and stands as tall as it makes it, until it is
+/// given a whole node with that label, which then shows the message.
 class ChatCommonItemWidget : public ITableItemValue {
 public:
     /// A short text's bubble keeps this height; a taller label adds its margin.
@@ -36,7 +39,13 @@ public:
     static float BubbleHeight(float labelHeight);
     static bool IsOwn(const MSG::MsgTalkContent& talk);
 
+    bool IsBare() const { return !headButton; }
+
+    /// In the row's own space.
+    Rect RowRect() const;
+
 private:
+    void Show(const MSG::MsgTalkContent& talk);
     void PlaceBySide(bool own);
     void setContent(const MSG::MsgTalkContent& talk);
     void OnHeadClick();
@@ -83,6 +92,13 @@ public:
 
     ChatTable& GetChatTable() { return *chatTable; }
 
+    /// A refresh that adds more rows than this adds them bare. Fewer stand within the first frames of the
+    /// glide to the end, which would build them all at once; bare, each would be copied twice.
+    static constexpr int kMostWholeAdds = 10;
+
+    /// Adds the message's row, whole or `bare`: a bare row is built whole once it comes near the view.
+    Ref<ChatCommonItemWidget> Add(const Ref<MSG::MsgTalkContent>& talk, bool bare);
+
     /// After rows were added or removed; `rowsChanged` when a row that stays shows another message now.
     /// Unless `follows`, the view stays, for a caller that puts it in place itself.
     void Refresh(bool rowsChanged, bool follows = true);
@@ -91,8 +107,18 @@ public:
     /// Puts the view where the layout has it, then glides to the end.
     void OpenAtEnd();
 
+    /// Lays out and measures the rows built since the view last measured them, as the window closes: a glide
+    /// builds rows up to its last frame, which the next open would otherwise measure in its first.
+    void MeasureRows();
+
 private:
     static constexpr float kEndSpring = 8;
+    /// How far beyond the clip, in views, a bare row is built: beyond where the view wakes rows (a quarter),
+    /// so that fewer are left to the glide's last frames, whose building the next open's uploads would feel.
+    static constexpr float kBuildAhead = 0.5F;
+
+    /// Builds the bare rows within reach of the clip, or every one without a clip.
+    void BuildRowsNear(const std::optional<Rect>& clip);
 
     Ref<ChatTable> chatTable;
 

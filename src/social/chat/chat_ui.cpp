@@ -133,6 +133,16 @@ void ChatUI::OnPreClose() {
     // The page shown last keeps its subscriptions until the next opening or tab change closes it.
 }
 
+// The list glides on while the window closes, building rows up to its last frame.
+void ChatUI::OnAfterClose() {
+    TBaseUI::OnAfterClose();
+    for (const Ref<IChatUIModule>& page : chatUIModuleDict) {
+        if (auto* messages = dynamic_cast<ChatCommonUIModule*>(page.Get()); messages && page->IsVisible()) {
+            messages->MeasureRows();
+        }
+    }
+}
+
 // The HUD's bar hides with the HUD; a full-screen window's own bar would lie on the chat's close button.
 void ChatUI::HideBorrowedBar() {
     CurrencyUI& bar = CurrencyUI::Instance();

@@ -53,6 +53,7 @@ protected:
     void OnPreOpen() override;
     void OnAfterOpen() override;
     void OnPreClose() override;
+    void OnAfterClose() override;
 
 private:
     void ShowTab(int tab);

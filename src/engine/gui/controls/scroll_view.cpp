@@ -165,10 +165,12 @@ void ScrollView::KeepReachableRowsAwake() {
     reachedClip = clip;
     // Shown with the view switched off, its rows show whole.
     if (!running) {
+        beforeWaking(std::nullopt);
         WakeEveryRow();
         holdsDormantRows = false;
         Listen(false);
     } else {
+        beforeWaking(clip);
         holdsDormantRows =
             rowReach.Decide(measure, *node, clip, Axes(), !boundsChanged && measuredFrame != kNotMeasured);
     }

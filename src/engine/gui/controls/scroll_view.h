@@ -101,6 +101,10 @@ public:
     /// When set, it decides where the view rests, and is given how far that would have coasted.
     Action<Vec2> snap;
 
+    /// Before it wakes the rows near its clip, with the clip in the node's space; with none when it wakes
+    /// every row. A list that builds its rows whole only as they come near builds those now.
+    Action<std::optional<Rect>> beforeWaking;
+
 private:
     friend class SpringPanel;
 
