@@ -490,6 +490,21 @@ TEST_F(BagWindows, AReopenedBagChecksTheFirstCellAndTheCellsKeptSelectTheirEntri
     }
 }
 
+// Its opening clears the selection and selects again: a mark switched off and on on the way would have every
+// frame's walks look at the cells again.
+TEST_F(BagWindows, ABagReopenedAsItWasChangesNoCell) {
+    HoldEverything();
+    BagUI& bag = BagUI::Instance();
+    bag.ShowUIByTabType(eBagUITabType::eBUITT_Revocer);
+    Settle();
+    bag.SetVisible(false);
+    Settle();
+    const Handle<Node> grid = Find("BagUI/ItemContainer/ScrollView/Grid");
+    const std::uint32_t stamp = grid->ChangeStamp();
+    bag.ShowUIByTabType(eBagUITabType::eBUITT_Revocer);
+    EXPECT_EQ(grid->ChangeStamp(), stamp);
+}
+
 TEST_F(BagWindows, PointsOpenedWithoutACurrencyCloseAgain) {
     BuyCurrencyPointUI::Instance().SetVisible(true);
     Settle();
