@@ -345,6 +345,13 @@ TEST_F(BagWindows, AReopenedBagShowsEachKindOfChangeSinceItsLastOpening) {
          [&] { reRow(kTonic, [](ItemConfig& row) { row.Rank = eItemRank::eIR_Orange; }); }},
         {"a row moved to another tab",
          [&] { reRow(kTonic, [](ItemConfig& row) { row.BagCategory = eBagItemCategory::Material; }); }},
+        {"a row written where the table keeps it",
+         [&] {
+             const auto row = MakeRef<ItemConfig>(*table.Get(kTonic));
+             row->Rank = eItemRank::eIR_Orange;
+             *table.Find(kTonic) = row;
+         }},
+        {"a row removed", [&] { table.Remove(kLantern); }},
         {"another tab", [] {}, eBUITT_Item},
         {"the bag emptied at a lost connection", [] { ItemMgr::Instance().OnDisConnecAction(); }},
     };
@@ -372,6 +379,27 @@ TEST_F(BagWindows, AReopenedBagShowsEachKindOfChangeSinceItsLastOpening) {
         bag.SetVisible(false);
         Settle();
     }
+}
+
+// An item held without a row, and so listed nowhere, takes its cell once the table gains its row.
+TEST_F(BagWindows, AReopenedBagListsAnItemWhoseRowCameWhileItWasClosed) {
+    constexpr std::uint32_t kUnknown = 900001;
+    // The bag's own checks of the item name the missing row.
+    test::AllowErrors("no config key 900001");
+    BagUI& bag = BagUI::Instance();
+    SyncItems({{kTonic, 3}, {kUnknown, 2}});
+    for (int opening = 0; opening < 2; ++opening) {
+        bag.ShowUIByTabType(eBagUITabType::eBUITT_Revocer);
+        Settle();
+        bag.SetVisible(false);
+        Settle();
+    }
+    const auto row = MakeRef<ItemConfig>(*ItemConfigMgr::Instance().GetConfig(kTonic));
+    row->ID = kUnknown;
+    ItemConfigMgr::Instance().config.Set(kUnknown, row);
+    bag.ShowUIByTabType(eBagUITabType::eBUITT_Revocer);
+    Settle();
+    EXPECT_TRUE(IsShown("BagUI/" + CellOf(*row)));
 }
 
 // A kept cell that shows its item as before still shows the red point as the gold now stands.
@@ -488,6 +516,21 @@ TEST_F(BagWindows, AReopenedBagChecksTheFirstCellAndTheCellsKeptSelectTheirEntri
         EXPECT_EQ(checked(), List<std::string>{"160100402"}) << round;
         EXPECT_EQ(TextOf("BagUI/NameTitleLabel"), "Wishing Chest") << round;
     }
+}
+
+// Its opening clears the selection and selects again: a mark switched off and on on the way would have every
+// frame's walks look at the cells again.
+TEST_F(BagWindows, ABagReopenedAsItWasChangesNoCell) {
+    HoldEverything();
+    BagUI& bag = BagUI::Instance();
+    bag.ShowUIByTabType(eBagUITabType::eBUITT_Revocer);
+    Settle();
+    bag.SetVisible(false);
+    Settle();
+    const Handle<Node> grid = Find("BagUI/ItemContainer/ScrollView/Grid");
+    const std::uint32_t stamp = grid->ChangeStamp();
+    bag.ShowUIByTabType(eBagUITabType::eBUITT_Revocer);
+    EXPECT_EQ(grid->ChangeStamp(), stamp);
 }
 
 TEST_F(BagWindows, PointsOpenedWithoutACurrencyCloseAgain) {

@@ -106,6 +106,10 @@ public:
     bool empty() const { return entries.empty(); }
     bool Contains(const K& key) const { return places.contains(key); }
 
+    /// Counts what can take a value from where it stands: while it stays, a value found earlier is still the
+    /// key's, in place, whatever was added or replaced since.
+    std::uint64_t Removals() const { return removals; }
+
     /// The value, or null.
     const V* Find(const K& key) const {
         const auto found = places.find(key);

@@ -68,10 +68,9 @@ void BagUIItem::Clear() {
 void BagUIItem::Refresh(Ref<BagUIItemInfo> entry) {
     const Ref<ItemConfig> item = entry ? ItemRowOf(*entry) : nullptr;
     const Look look = entry ? LookOf(*entry, item) : Look{};
-    // A reopened bag refreshes every cell, and most show again what they showed.
+    // A reopened bag refreshes every cell, and most show again what they showed; the list sets the mark.
     if (look.row && look == shown) {
         bagUIItemInfo = std::move(entry);
-        SetCheck(false);
         ShowRedpoint(item);
         return;
     }

@@ -25,6 +25,7 @@ public:
 
     void Init(Handle<Node> node) override;
     void Clear() override;
+    /// A cell that shows again what it showed keeps its check mark: the list sets the marks after.
     void Refresh(Ref<BagUIItemInfo> entry);
     void UpdateRedpoint();
     void SetCheck(bool checked) { checkSprite->SetActive(checked); }

@@ -20,35 +20,41 @@ void BagUIItemContainer::Update(eBagItemCategory category, bool isChangeTab, Han
     }
     const ItemMgr& items = ItemMgr::Instance();
     const ItemMgr::ItemsById& bag = items.GetAllItemInfo();
+    const auto& table = ItemConfigMgr::Instance().config;
     List<Ref<BagUIItemInfo>> listed;
     listed.reserve(lastListed.Count());
     List<Held> held;
     held.reserve(bag.Count());
     int next = 0;
     for (const auto& [itemId, info] : bag) {
-        Ref<ItemConfig> item = ItemConfigMgr::Instance().GetConfig(itemId, false);
+        const Ref<ItemConfig>* place = table.Find(itemId);
+        Ref<ItemConfig> item = place ? *place : nullptr;
         if (item && item->BagCategory == category) {
             listed.push_back(EntryOf(info, next));
         }
-        held.push_back({itemId, std::move(item)});
+        held.push_back({itemId, std::move(item), place});
     }
     ShowEntries(listed, isChangeTab, nullSprite);
     lastListed = std::move(listed);
     lastHeld = std::move(held);
     heldAtChange = items.BagChanges();
+    tableRemovals = table.Removals();
     lastCategory = category;
 }
 
-// The bag's count of changes stands for its records: only the rows are looked up, from a list of the ids
-// rather than node by node through the bag's map.
+// The bag's count of changes stands for its records, and while the table removed nothing each row is read
+// where the table keeps it: a look-up would touch, for each of a thousand items, memory that nothing else at
+// the reopening touches.
 bool BagUIItemContainer::IsAsLastUpdated(eBagItemCategory category) const {
-    if (category != lastCategory || heldAtChange != ItemMgr::Instance().BagChanges()) {
+    const auto& table = ItemConfigMgr::Instance().config;
+    if (category != lastCategory || heldAtChange != ItemMgr::Instance().BagChanges() ||
+        tableRemovals != table.Removals()) {
         return false;
     }
-    const auto& table = ItemConfigMgr::Instance().config;
     return std::ranges::all_of(lastHeld, [&table](const Held& held) {
-        const Ref<ItemConfig>* row = table.Find(held.itemId);
-        return (row ? row->Get() : nullptr) == held.row.Get();
+        // An item without a row may have been given one since.
+        const Ref<ItemConfig>* place = held.place ? held.place : table.Find(held.itemId);
+        return (place ? place->Get() : nullptr) == held.row.Get();
     });
 }
 

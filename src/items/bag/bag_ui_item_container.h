@@ -24,11 +24,13 @@ public:
     void OnChangeStateAction(eRedpointType type);
 
 private:
-    /// An item of the bag, with the row that it had.
+    /// An item of the bag, with the row that it had and where the table keeps its row.
     struct Held {
         std::uint32_t itemId = 0;
         // Held, so that a row of a table loaded again never passes for this one.
         Ref<ItemConfig> row;
+        /// Null while the table has no row for it.
+        const Ref<ItemConfig>* place = nullptr;
     };
 
     /// Whether the bag holds the records that it held at the last update, with the same rows, on the same
@@ -44,9 +46,11 @@ private:
     BagItemInfoWidget itemInfoWidget;
     /// The entries of the last update, in the bag's order.
     List<Ref<BagUIItemInfo>> lastListed;
-    /// Every item of the last update, in the bag's order, the bag's count of changes then, and its tab.
+    /// Every item of the last update, in the bag's order, the bag's count of changes and the table's of
+    /// removals then, and its tab.
     List<Held> lastHeld;
     std::optional<std::uint64_t> heldAtChange;
+    std::uint64_t tableRemovals = 0;
     eBagItemCategory lastCategory{};
 };
 

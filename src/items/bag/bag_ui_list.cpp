@@ -45,6 +45,13 @@ void BagUIList::ShowItem(Ref<BagUIItemInfo> entry) {
     ShowInfo(bagItemInfo);
 }
 
+// The bag's opening clears and then selects: a mark switched off and on again in between would have the
+// list's order and pictures walked again, though its cells look as they did.
+void BagUIList::ClearItemInfo() {
+    bagItemInfo = nullptr;
+    ShowInfo(nullptr);
+}
+
 // Only the entries that the view can come to have cells: the rest are given theirs as the view nears them,
 // which spares a long bag building and refreshing a thousand cells nobody sees at its open.
 void BagUIList::ShowEntries(const List<Ref<BagUIItemInfo>>& listed, bool isChangeTab,
@@ -85,12 +92,6 @@ void BagUIList::Show(const List<Ref<BagUIItemInfo>>& listed, bool isChangeTab, H
     SetInfoVisible(!listed.empty());
 
     const std::uint32_t remembered = bagItemInfo ? bagItemInfo->GetValue() : 0;
-    bagItemInfo = nullptr;
-    const ScrollView& view = *itemGridDict.GetScrollView();
-    built = 0;
-    BuildCells(
-        std::max({withCells, EntriesInReach(view.HomeRect()), EntriesInReach(view.GetPanel()->LocalRect())}));
-
     Ref<BagUIItemInfo> selection = sorted.empty() ? nullptr : sorted.front();
     if (remembered != 0 && !isChangeTab) {
         if (auto kept =
@@ -98,6 +99,12 @@ void BagUIList::Show(const List<Ref<BagUIItemInfo>>& listed, bool isChangeTab, H
             selection = kept;
         }
     }
+    // Known before the cells are refreshed, so that each takes its last mark at once.
+    bagItemInfo = selection;
+    const ScrollView& view = *itemGridDict.GetScrollView();
+    built = 0;
+    BuildCells(
+        std::max({withCells, EntriesInReach(view.HomeRect()), EntriesInReach(view.GetPanel()->LocalRect())}));
     if (isChangeTab) {
         itemGridDict.RePositionNow();
         itemGridDict.ScrollToStart();

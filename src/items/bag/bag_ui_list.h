@@ -18,9 +18,10 @@ public:
 
     explicit BagUIList(Handle<Node> node);
 
-    /// Selects the entry; an empty one selects nothing.
+    /// Selects the entry and sets every cell's check mark; an empty one selects nothing.
     void ShowItem(Ref<BagUIItemInfo> entry);
-    void ClearItemInfo() { ShowItem(nullptr); }
+    /// Empties the selection and the panel; the marks are left to the next selection, which sets them all.
+    void ClearItemInfo();
 
     bool IsVisible() const { return parentGO->ActiveSelf(); }
     void SetVisible(bool visible) { parentGO->SetActive(visible); }

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <memory>
+#include <string_view>
 
 #include "engine/base/list.h"
 #include "engine/base/ordered_map.h"
@@ -91,6 +93,46 @@ TEST(OrderedMap, CopiesFindTheirOwnValues) {
     }
     OrderedMap<int, std::string> moved(std::move(copied));
     EXPECT_EQ(moved.Get(2), "two");
+}
+
+// A value found stays the key's, in place, through additions and replacements, which its removal count
+// does not see; whatever can take it away moves that count.
+TEST(OrderedMap, AValueFoundStaysInPlaceUntilTheRemovalsMove) {
+    OrderedMap<int, std::string> map{{1, "one"}, {2, "two"}};
+    const std::string* one = map.Find(1);
+    const std::uint64_t removals = map.Removals();
+    // Enough to grow the index several times.
+    for (int key = 3; key < 300; ++key) {
+        map.Set(key, "more");
+    }
+    map.Set(2, "replaced");
+    *map.Find(1) = "written";
+    EXPECT_EQ(map.Removals(), removals);
+    EXPECT_EQ(map.Find(1), one);
+    EXPECT_EQ(*one, "written");
+
+    const std::pair<std::string_view, std::function<void(OrderedMap<int, std::string>&)>> takings[] = {
+        {"a removal", [](auto& taken) { taken.Remove(2); }},
+        {"a clear", [](auto& taken) { taken.clear(); }},
+        {"a copy given",
+         [](auto& taken) {
+             const OrderedMap<int, std::string> other{{1, "one"}};
+             taken = other;
+         }},
+        {"a move given",
+         [](auto& taken) {
+             OrderedMap<int, std::string> other{{1, "one"}};
+             taken = std::move(other);
+         }},
+        {"a move taken", [](auto& taken) { OrderedMap<int, std::string> other(std::move(taken)); }},
+    };
+    for (const auto& [taking, take] : takings) {
+        const std::uint64_t before = map.Removals();
+        take(map);
+        EXPECT_GT(map.Removals(), before) << taking;
+        map.Set(1, "one");
+        map.Set(2, "two");
+    }
 }
 
 }  // namespace

@@ -723,6 +723,8 @@ TEST_F(GuiDrawing, ALongListScrolledShowsWhatTheSameListBuiltWhereItStandsShows)
         // From far away into the view at the start, and reaching into it from far away.
         Find("Row250")->SetLocalPosition({0, 40, 0});
         Get<Widget>("Row280/Plate")->SetSize({20, 22000});
+        // A row's own widget, from far away into the view at the start.
+        Find("Row260/Icon")->SetLocalPosition({-170, 10360, 0});
     };
     const auto build = [this](float contentY) {
         return Build(Format(

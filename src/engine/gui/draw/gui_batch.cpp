@@ -171,6 +171,13 @@ void GuiBatch::Plan(Slots slots, const Node& panelNode) {
     Emit(0);
 }
 
+// A widget's own node with nothing below it is walked with its parent's block: its bounds would tell no
+// more than the widget's own look at the clip, at the cost of a block for each widget of a list's rows.
+bool GuiBatch::IsLeaf(int index) const {
+    const Block& block = planned[static_cast<std::size_t>(index)];
+    return block.last - block.first == 1 && block.end == index + 1;
+}
+
 // Copies a planned block with those within it, putting the children of a node that has many into shares, so
 // that a walk passes over a long list's rows out of view a share at a time.
 int GuiBatch::Emit(int index) {
@@ -179,7 +186,9 @@ int GuiBatch::Emit(int index) {
     blocks.push_back(block);
     const std::size_t from = children.size();
     for (int child = index + 1; child < block.end; child = planned[static_cast<std::size_t>(child)].end) {
-        children.push_back(child);
+        if (!IsLeaf(child)) {
+            children.push_back(child);
+        }
     }
     EmitShares(from, children.size(), *block.node);
     children.resize(from);
@@ -248,10 +257,12 @@ bool GuiBatch::Walk(std::size_t index, const GuiOrder& order, Slots slots, const
         if (measure) {
             const Widget& widget = *slots[at].element;
             const std::optional<Vec2> reach = widget.FillReach();
-            fixed &= reach && widget.KeepsItsRect() && widget.node == block.node;
+            const bool own = widget.node == block.node;
+            fixed &= reach && widget.KeepsItsRect() && (own || widget.node->ParentNode() == block.node);
             if (reach) {
                 const Rect local = widget.LocalRect();
-                add({local.min - *reach, local.max + *reach});
+                const Rect reached{local.min - *reach, local.max + *reach};
+                add(own ? reached : TransformRect(LocalMatrix(*widget.node), reached));
             }
         }
     }

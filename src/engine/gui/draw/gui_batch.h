@@ -118,6 +118,8 @@ private:
     /// The blocks of these slots, in the order of the slots; the first holds them all.
     void Plan(Slots slots, const Node& panelNode);
     int Emit(int planned);
+    /// Whether a planned block holds one widget and no block within.
+    bool IsLeaf(int planned) const;
     void EmitShares(std::size_t from, std::size_t to, const Node& owner);
     bool Walk(std::size_t index, const GuiOrder& order, Slots slots, const Rect& clip, bool sameClip);
     bool Hide(const Block& block);
