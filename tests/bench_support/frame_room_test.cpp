@@ -99,6 +99,8 @@ TEST_F(FrameRoom, AWindowWalkedAgainAfterAChangeTakesNoRoom) {
 // A layout let go of, as the bundles' sweep lets one go at rest: its nodes end without allocating, though
 // nobody watched them, and one held past its tree is gone to a handle made of it after.
 TEST_F(FrameRoom, ATemplateLetGoOfEndsWithoutAllocating) {
+    // The first end in a process makes the mark that all such ends share.
+    Node::CreateTemplate("First")->AddTemplateChild("Row");
     Ref<Node> tree = Node::CreateTemplate("Window");
     for (int row = 0; row < 20; ++row) {
         tree->AddTemplateChild(Format("Row{0}", row)).Add<ColorRect>();
