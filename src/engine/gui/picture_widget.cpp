@@ -202,16 +202,12 @@ void PictureWidget::Kept::Prepare(Node& root) {
         next.confirmed.clear();
         next.lastConfirmed = nullptr;
         // A list's rows mostly share their pictures: each is prepared once.
-        const Texture* last = nullptr;
-        for (Texture* texture : next.textures) {
-            if (texture != last) {
-                next.shown.push_back(RefOf(texture));
-            }
-            last = texture;
+        distinct.assign(next.textures.begin(), next.textures.end());
+        std::ranges::sort(distinct);
+        distinct.erase(std::ranges::unique(distinct).begin(), distinct.end());
+        for (Texture* texture : distinct) {
+            next.shown.push_back(RefOf(texture));
         }
-        std::ranges::sort(next.shown, std::less<>(), &Ref<Texture>::Get);
-        const auto repeated = std::ranges::unique(next.shown, std::equal_to<>(), &Ref<Texture>::Get);
-        next.shown.erase(repeated.begin(), repeated.end());
         const auto area = [](const Ref<Texture>& texture) {
             return std::int64_t{texture->Width()} * texture->Height();
         };

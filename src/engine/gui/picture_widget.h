@@ -90,6 +90,8 @@ public:
         /// its room kept, so that a window that closes and opens again, as the news ticker does at rest,
         /// walks without allocating.
         Listing spare;
+        /// The textures of a walk, each once.
+        std::vector<Texture*> distinct;
     };
 
 protected:
