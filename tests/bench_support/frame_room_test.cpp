@@ -2,6 +2,8 @@
 #include "bench/support/allocations.h"
 #include "engine/base/format.h"
 #include "engine/gui/label.h"
+#include "engine/gui/picture_widget.h"
+#include "engine/gui/sprite.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderable.h"
@@ -58,6 +60,56 @@ TEST_F(FrameRoom, ShadowsThatComeIntoSightTogetherTakeNoRoomInTheFrame) {
     list.Collect(*camera);
     EXPECT_EQ(AllocationCount() - before, 0);
     EXPECT_EQ(list.QuadIndices().size(), 6U * kFigures);
+}
+
+// A batch drawing more of its widgets than ever before, as when players walk into sight together.
+TEST_F(FrameRoom, MoreWidgetsThanEverComingIntoSightTakeNoRoomInTheFrame) {
+    const Handle<Node> layout = Build(R"(<Node>
+        <Label text="Guest 12" fontSize="30" shadow="2 -2"/>
+        <ColorRect size="40 40" at="0 100"/><ColorRect size="40 40" at="0 200"/>
+        <ColorRect size="40 40" at="0 300"/>
+        <Label name="Unseen" at="4000 0" text="Guest 21" fontSize="30" shadow="2 -2"/>
+    </Node>)");
+    Step(8);
+    layout->Find("Unseen")->SetLocalPosition({0, -100, 0});
+    const std::int64_t before = AllocationCount();
+    Step();
+    EXPECT_EQ(AllocationCount() - before, 0);
+}
+
+// A window walks its pictures as it closes, so that its next open walks only what changed: the news ticker
+// closes and opens again at rest.
+TEST_F(FrameRoom, AWindowWalkedAgainAfterAChangeTakesNoRoom) {
+    const Handle<Node> window = Build(R"(<Node>
+        <Node name="Strip"><ColorRect size="400 40"/><Label name="Line" text="News of the day"/></Node>
+        <ColorRect size="40 40" at="0 100"/>
+    </Node>)");
+    PictureWidget::Kept pictures;
+    const auto walkAfterChange = [&](Vec3 where) {
+        window->Find("Strip")->SetLocalPosition(where);
+        const std::int64_t before = AllocationCount();
+        pictures.Prepare(*window);
+        return AllocationCount() - before;
+    };
+    walkAfterChange({0, 10, 0});
+    EXPECT_EQ(walkAfterChange({0, 20, 0}), 0);
+    EXPECT_EQ(walkAfterChange({0, 30, 0}), 0);
+}
+
+// A layout let go of, as the bundles' sweep lets one go at rest: its nodes end without allocating, though
+// nobody watched them, and one held past its tree is gone to a handle made of it after.
+TEST_F(FrameRoom, ATemplateLetGoOfEndsWithoutAllocating) {
+    // The first end in a process makes the mark that all such ends share.
+    Node::CreateTemplate("First")->AddTemplateChild("Row");
+    Ref<Node> tree = Node::CreateTemplate("Window");
+    for (int row = 0; row < 20; ++row) {
+        tree->AddTemplateChild(Format("Row{0}", row)).Add<ColorRect>();
+    }
+    const Ref<Node> held = RefOf(&tree->AddTemplateChild("Held"));
+    const std::int64_t before = AllocationCount();
+    tree = {};
+    EXPECT_EQ(AllocationCount() - before, 0);
+    EXPECT_FALSE(Handle<Node>(held.Get()));
 }
 
 // The batches of windows that closed are kept for their return, in whatever order they come back.

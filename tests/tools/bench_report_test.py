@@ -54,6 +54,8 @@ class Report(unittest.TestCase):
         cases = [
             ("a time over its limit", [run_record("Fast", 2.5)], "Fast ms: MISSED"),
             ("a counter over its limit", [run_record("Lean", 1, allocations=4)], "Lean allocations: MISSED"),
+            ("a counter that prints as 0.00", [run_record("Lean", 1, allocations=0.003)],
+             "Lean allocations: MISSED"),
             ("a ratio over its limit", [run_record("Ratio/Big", 2), run_record("Ratio/Small", 1)],
              "Ratio/Big ms, against Small: MISSED"),
             ("a benchmark that failed", [{**run_record("Fast", 1), "error_occurred": True,

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/gui/atlas.h"
@@ -189,42 +188,54 @@ void PictureWidget::PrepareUnder(Node& root) {
 // The largest pictures go to the workers first: the last of them to come sets the wait for the first
 // frame, and a large one begun last would be unpacked alone while the other workers stand idle.
 void PictureWidget::Kept::Prepare(Node& root) {
-    const bool known = this->root == &root && defaultAtlasVersion == Atlas::DefaultVersion();
-    if (!known || branches.empty() || branches.front().stamp != root.ChangeStamp()) {
-        Kept next;
+    const bool known = now.root == &root && now.defaultAtlasVersion == Atlas::DefaultVersion();
+    if (!known || now.branches.empty() || now.branches.front().stamp != root.ChangeStamp()) {
+        Listing& next = spare;
+        // A walk that failed half-way left its findings.
+        next.Clear();
         // Room for as much as the last walk found, which the next mostly finds again.
-        next.branches.reserve(branches.size());
-        next.textures.reserve(textures.size());
+        next.branches.reserve(now.branches.size());
+        next.textures.reserve(now.textures.size());
         next.root = &root;
         next.defaultAtlasVersion = Atlas::DefaultVersion();
-        next.Walk(root, known && !branches.empty() ? this : nullptr, 0);
+        next.Walk(root, known && !now.branches.empty() ? &now : nullptr, 0);
         next.confirmed.clear();
         next.lastConfirmed = nullptr;
         // A list's rows mostly share their pictures: each is prepared once.
-        std::unordered_set<const Texture*> seen;
-        const Texture* last = nullptr;
-        for (Texture* texture : next.textures) {
-            if (texture != last && seen.insert(texture).second) {
-                next.shown.push_back(RefOf(texture));
-            }
-            last = texture;
+        distinct.assign(next.textures.begin(), next.textures.end());
+        std::ranges::sort(distinct);
+        distinct.erase(std::ranges::unique(distinct).begin(), distinct.end());
+        for (Texture* texture : distinct) {
+            next.shown.push_back(RefOf(texture));
         }
         const auto area = [](const Ref<Texture>& texture) {
             return std::int64_t{texture->Width()} * texture->Height();
         };
         std::ranges::sort(next.shown, std::greater<>(), area);
-        *this = std::move(next);
+        // Copied into the room of the last walk, so that both keep theirs.
+        now = spare;
+        spare.Clear();
         // The stamps just read stand for this walk: a change from now on gives new ones.
         Node::SealChanges();
     }
-    for (const Ref<Texture>& texture : shown) {
+    for (const Ref<Texture>& texture : now.shown) {
         texture->Prepare(Texture::Alpha::Premultiplied);
     }
 }
 
+void PictureWidget::Kept::Listing::Clear() {
+    branches.clear();
+    textures.clear();
+    shown.clear();
+    confirmed.clear();
+    lastConfirmed = nullptr;
+    root = nullptr;
+    defaultAtlasVersion = 0;
+}
+
 // A branch whose stamp stands has nothing changed on or below it: what it showed is taken without visiting
 // it. Hidden branches are left out.
-void PictureWidget::Kept::Walk(const Node& node, const Kept* old, std::uint32_t oldIndex) {
+void PictureWidget::Kept::Listing::Walk(const Node& node, const Listing* old, std::uint32_t oldIndex) {
     const Branch* was = old && oldIndex != kNoBranch ? &old->branches[oldIndex] : nullptr;
     if (was && was->stamp == node.ChangeStamp()) {
         Copy(*old, oldIndex);
@@ -268,7 +279,7 @@ void PictureWidget::Kept::Walk(const Node& node, const Kept* old, std::uint32_t 
     branch.endTexture = static_cast<std::uint32_t>(textures.size());
 }
 
-void PictureWidget::Kept::Copy(const Kept& old, std::uint32_t oldIndex) {
+void PictureWidget::Kept::Listing::Copy(const Listing& old, std::uint32_t oldIndex) {
     const Branch& was = old.branches[oldIndex];
     const auto branchShift = static_cast<std::int64_t>(branches.size()) - oldIndex;
     const auto textureShift = static_cast<std::int64_t>(textures.size()) - was.firstTexture;
@@ -283,7 +294,7 @@ void PictureWidget::Kept::Copy(const Kept& old, std::uint32_t oldIndex) {
                     old.textures.begin() + was.endTexture);
 }
 
-void PictureWidget::Kept::AddOwn(const Node& node) {
+void PictureWidget::Kept::Listing::AddOwn(const Node& node) {
     const std::size_t first = textures.size();
     const auto listed = [&](const Texture* texture) {
         return std::find(textures.begin() + static_cast<std::ptrdiff_t>(first), textures.end(), texture) !=
@@ -314,7 +325,7 @@ void PictureWidget::Kept::AddOwn(const Node& node) {
     });
 }
 
-Texture* PictureWidget::Kept::Confirmed(const Texture* texture) {
+Texture* PictureWidget::Kept::Listing::Confirmed(const Texture* texture) {
     if (!texture) {
         return nullptr;
     }

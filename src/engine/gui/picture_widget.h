@@ -63,22 +63,35 @@ public:
             std::uint32_t nodes;
         };
 
-        void Walk(const Node& node, const Kept* old, std::uint32_t oldIndex);
-        void Copy(const Kept& old, std::uint32_t oldIndex);
-        void AddOwn(const Node& node);
-        /// The texture, when a picture of this walk came from it; else null.
-        Texture* Confirmed(const Texture* texture);
+        /// What one walk found.
+        struct Listing {
+            /// Empties it and keeps its room.
+            void Clear();
+            void Walk(const Node& node, const Listing* old, std::uint32_t oldIndex);
+            void Copy(const Listing& old, std::uint32_t oldIndex);
+            void AddOwn(const Node& node);
+            /// The texture, when a picture of this walk came from it; else null.
+            Texture* Confirmed(const Texture* texture);
 
-        std::vector<Branch> branches;
-        std::vector<Texture*> textures;
-        /// Each texture once, the largest first. Held, so that a change that slipped by shows late rather
-        /// than reaching a texture let go of.
-        std::vector<Ref<Texture>> shown;
-        /// The textures that pictures of this walk came from, and the one met last.
-        std::vector<Texture*> confirmed;
-        Texture* lastConfirmed = nullptr;
-        const Node* root = nullptr;
-        std::uint32_t defaultAtlasVersion = 0;
+            std::vector<Branch> branches;
+            std::vector<Texture*> textures;
+            /// Each texture once, the largest first. Held, so that a change that slipped by shows late rather
+            /// than reaching a texture let go of.
+            std::vector<Ref<Texture>> shown;
+            /// The textures that pictures of this walk came from, and the one met last.
+            std::vector<Texture*> confirmed;
+            Texture* lastConfirmed = nullptr;
+            const Node* root = nullptr;
+            std::uint32_t defaultAtlasVersion = 0;
+        };
+
+        Listing now;
+        /// Where a walk lists what it finds, beside the last walk's listing that it reads; cleared after, and
+        /// its room kept, so that a window that closes and opens again, as the news ticker does at rest,
+        /// walks without allocating.
+        Listing spare;
+        /// The textures of a walk, each once.
+        std::vector<Texture*> distinct;
     };
 
 protected:

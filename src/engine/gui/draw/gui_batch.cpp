@@ -412,6 +412,8 @@ bool GuiBatch::Refade(float largeArea) {
 
 void GuiBatch::NoteBuilt(float largeArea) {
     built.clear();
+    // As much room as the drawn list's, so that a widget coming into sight takes none in its frame.
+    built.reserve(drawn.capacity());
     for (const std::uint32_t index : drawn) {
         const Item& item = items[index];
         built.push_back({item.widget, item.geometryVersion, item.transformVersion, item.alpha});
