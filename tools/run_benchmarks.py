@@ -7,15 +7,21 @@ why (NAME.stopped). Each benchmark runs in a
 process of its own, so that what one leaves behind (a window opened to draw as in play, pictures loaded, a
 crash) changes no other's figure, and a filtered run measures what a run of everything does.
 
-A target of TARGETS that sets one benchmark against another (its baseline) has the two run in one process,
-each several times in a shuffled order, and judged by their medians: run minutes apart, they would be measured
-at two speeds of a shared machine, which swings by more than such a target allows.
+A target of TARGETS that sets one benchmark against another (its baseline) has the two run in turns, each
+several times in a shuffled order, and judged by their medians: run minutes apart, they would be measured at two
+speeds of a shared machine, which swings by more than such a target allows. Each turn is a process of its own,
+as a player's game is: the null driver never gives back what a deleted texture or buffer held, so a game that
+followed another in one process found the heap filled by the last one's pictures and took fresh pages for its
+own. The turns' runs go into one file, with their medians as the benchmark library writes them.
 
 A benchmark that opens a window, and the evolution show, runs once more under the null driver (NAME.N.null.json),
 for the client's own share of the time; as its first open is only a process's first, one paired with its
 baseline also runs alone.
 """
+import json
 import os
+import random
+import statistics
 import subprocess
 import sys
 from pathlib import Path
@@ -54,16 +60,57 @@ def listed(program, benchmark_filter):
     return result.stdout.split(), None
 
 
-def run(program, benchmark_filter, out, options=(), environment=None):
+def run(program, benchmark_filter, out, environment=None):
     """Why the program stopped short, or None."""
     print(f"\033[1m== {Path(program).name}\033[0m", flush=True)
-    command = [program, f"--benchmark_filter={benchmark_filter}", f"--benchmark_out={out}", *options]
+    command = [program, f"--benchmark_filter={benchmark_filter}", f"--benchmark_out={out}"]
     try:
         status = subprocess.run(command, check=False, timeout=LONGEST_RUN_SECONDS,
                                 env=environment and {**os.environ, **environment}).returncode
     except subprocess.TimeoutExpired:
         return f"was ended after {LONGEST_RUN_SECONDS // 60} minutes"
     return None if status == 0 else f"exited with {status}"
+
+
+def run_in_turns(program, batch, out, environment=None):
+    """Each benchmark of `batch` PAIRED_REPETITIONS times, each time alone in a process, in a shuffled order;
+    why one stopped short, or None."""
+    turns = [name for _ in range(PAIRED_REPETITIONS) for name in batch]
+    random.shuffle(turns)
+    turn_out = out.with_name(out.name + ".turn")
+    context = {}
+    runs = []
+    stop = None
+    for name in turns:
+        stop = run(program, exact_filter(name), turn_out, environment)
+        try:
+            context = json.loads(turn_out.read_text()).get("context", context)
+        except (FileNotFoundError, json.JSONDecodeError):
+            pass
+        runs += [{**each, "repetition_index": sum(other["run_name"] == each["run_name"] for other in runs)}
+                 for each in read_json_runs(turn_out)]
+        turn_out.unlink(missing_ok=True)
+        if stop is not None:
+            break
+    out.write_text(json.dumps({"context": context, "benchmarks": runs + medians_of(runs)}, indent=1))
+    return stop
+
+
+def medians_of(runs):
+    """The median of each figure of each benchmark's runs, as the benchmark library aggregates repetitions."""
+    by_name = {}
+    for each in runs:
+        by_name.setdefault(each["run_name"], []).append(each)
+    medians = []
+    for name, repeated in by_name.items():
+        median = {**repeated[0], "name": f"{name}_median", "run_type": "aggregate", "aggregate_name": "median",
+                  "repetitions": len(repeated)}
+        for key, value in repeated[0].items():
+            if isinstance(value, (int, float)) and not isinstance(value, bool) and key != "repetition_index":
+                median[key] = statistics.median(each[key] for each in repeated if key in each)
+        median.pop("repetition_index", None)
+        medians.append(median)
+    return medians
 
 
 def note_stop(results, name, why):
@@ -107,13 +154,15 @@ def run_program(program, benchmark_filter, results, baselines):
         return
     (results / f"{name}.list").write_text("\n".join(planned) + "\n")
     for number, batch in enumerate(batches(planned, baselines), start=1):
-        options = [] if len(batch) == 1 else [f"--benchmark_repetitions={PAIRED_REPETITIONS}",
-                                              "--benchmark_enable_random_interleaving=true"]
         drivers = [(".json", None, "")]
         if any(on_both_drivers(plain_name(each)) for each in batch):
             drivers.append((NULL_DRIVER_RESULTS, NULL_DRIVER, " under the null driver"))
         for ending, environment, driver in drivers:
-            stop = run(program, exact_filter(*batch), results / f"{name}.{number}{ending}", options, environment)
+            out = results / f"{name}.{number}{ending}"
+            if len(batch) == 1:
+                stop = run(program, exact_filter(*batch), out, environment)
+            else:
+                stop = run_in_turns(program, batch, out, environment)
             if stop is not None:
                 note_stop(results, name, f"{' and '.join(batch)}{driver} {stop}")
 

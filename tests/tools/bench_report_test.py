@@ -163,7 +163,13 @@ FAKE_PROGRAM = """\
     for name in chosen:
         if name == "Crash":
             os.abort()
-        runs.append({"name": name, "run_type": "iteration", "cpu_time": 1, "time_unit": "ms",
+        # Each run of a name takes a millisecond longer than the one before.
+        with open(os.path.join(os.path.dirname(sys.argv[0]), "turns"), "a+") as turns:
+            turns.seek(0)
+            before = turns.read().split().count(name)
+            turns.write(name + "\\n")
+        runs.append({"name": name, "run_name": name, "run_type": "iteration", "cpu_time": before,
+                     "time_unit": "ms",
                      "process": os.getpid(), "arguments": sys.argv[1:],
                      "null driver": os.environ.get("GALLIUM_NOOP") == "1"})
         with open(arguments["--benchmark_out"], "w") as out:
@@ -222,16 +228,19 @@ class Runner(unittest.TestCase):
             run_benchmarks.main("First|Last", results, targets, str(program))
         self.assertEqual(len({run["process"] for run in runs_of(results)}), 2)
 
-    def test_a_benchmark_and_its_baseline_share_a_process_and_run_shuffled_again_and_again(self):
+    def test_a_benchmark_and_its_baseline_run_in_turns_each_a_process_and_are_judged_by_their_medians(self):
         program, targets, results = fake_program()
         with contextlib.redirect_stdout(io.StringIO()):
-            run_benchmarks.main(".", results, targets, str(program))
-        pair = [run for run in runs_of(results) if run["name"].startswith("Pair/")]
-        self.assertEqual({run["name"] for run in pair}, {"Pair/Big", "Pair/Small"})
-        self.assertEqual(len({run["process"] for run in pair}), 1)
-        self.assertIn("--benchmark_enable_random_interleaving=true", pair[0]["arguments"])
-        alone = [run for run in runs_of(results) if run["name"] == "First"]
-        self.assertFalse(any("repetitions" in argument for argument in alone[0]["arguments"]))
+            run_benchmarks.main("Pair", results, targets, str(program))
+        pair = [run for run in runs_of(results) if run["run_type"] == "iteration"]
+        repetitions = run_benchmarks.PAIRED_REPETITIONS
+        self.assertEqual(sorted(run["name"] for run in pair),
+                         ["Pair/Big"] * repetitions + ["Pair/Small"] * repetitions)
+        self.assertEqual(len({run["process"] for run in pair}), 2 * repetitions)
+        self.assertEqual(list(results.glob("*.turn")), [])
+        runs = bench_report.read_runs(results)
+        self.assertEqual(runs["Pair/Big"]["paired"]["ms"], (repetitions - 1) / 2)
+        self.assertEqual(runs["Pair/Small"]["paired"]["repetitions"], repetitions)
 
     def test_a_window_opening_runs_again_under_the_null_driver_and_when_paired_also_alone(self):
         program, targets, results = fake_program()
@@ -242,7 +251,8 @@ class Runner(unittest.TestCase):
                 files = [path for path in results.glob("*.json") if path.name.endswith(".null.json") == null_driver]
                 runs = [run for path in files for run in bench_report.read_json_runs(path)]
                 self.assertTrue(all(run["null driver"] == null_driver for run in runs))
-                names = sorted((run["name"], any("repetitions" in each for each in run["arguments"])) for run in runs)
+                names = sorted({(run["name"], "repetition_index" in run)
+                                for run in runs if run["run_type"] == "iteration"})
                 expected = [("OpenBox/1", False), ("OpenBox/1", True), ("OpenBox/9", False), ("OpenBox/9", True)]
                 self.assertEqual(names, ([("First", False)] if not null_driver else []) + expected)
 

@@ -5,8 +5,8 @@
 
 namespace wm::test {
 
-/// Forgets, once the game it stands before has ended, what that game left in the process. The repetitions of
-/// a paired benchmark share a process, and the singletons would hand the next game this one's: its count of
+/// Forgets, once the game it stands before has ended, what that game left in the process. Repetitions asked
+/// for in one run share a process, and the singletons would hand the next game this one's: its count of
 /// windows preloaded, by which the next would skip its preloads and load a window at its first open.
 class EndsAsAProcessDoes {
 public:
