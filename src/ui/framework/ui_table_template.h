@@ -18,25 +18,11 @@ public:
         : ListHost(table->GetNode(), itemTemplate), uiTable(table), itemTemplate(itemTemplate) {}
 
     /// Empty, with nothing changed, when the cell is empty or the key is taken.
-    Ref<TValue> Add(const TKey& key, Ref<TValue> cell) {
-        if (!this->CanAdd(key, cell)) {
-            return nullptr;
-        }
-        this->Attach(key, cell, tempGoList.empty() ? NewEntryNode() : tempGoList.RemoveAt(0));
-        uiTable->Remeasure(*cell->GetSceneNode());
-        return cell;
-    }
+    Ref<TValue> Add(const TKey& key, Ref<TValue> cell) { return AddOnNode(key, std::move(cell), false); }
 
     /// As `Add`, but without a spare node on a bare copy of the template, which its cell sizes: a long list
     /// builds a cell whole with `Fill` only as it comes near the view.
-    Ref<TValue> AddBare(const TKey& key, Ref<TValue> cell) {
-        if (!this->CanAdd(key, cell)) {
-            return nullptr;
-        }
-        this->Attach(key, cell, tempGoList.empty() ? NewBareEntryNode() : tempGoList.RemoveAt(0));
-        uiTable->Remeasure(*cell->GetSceneNode());
-        return cell;
-    }
+    Ref<TValue> AddBare(const TKey& key, Ref<TValue> cell) { return AddOnNode(key, std::move(cell), true); }
 
     /// A bare copy keeps, of the template's nodes, its root and the one at `path` with those above it: a cell
     /// sizes itself by that node, which `Fill` then hands over as it stands (a label keeps its laid-out
@@ -109,6 +95,22 @@ public:
     void SetVisible(bool visible) { container->SetActive(visible); }
 
 private:
+    /// A spare node serves either kind of cell; a new one is made bare or whole as asked.
+    Ref<TValue> AddOnNode(const TKey& key, Ref<TValue> cell, bool bare) {
+        if (!this->CanAdd(key, cell)) {
+            return nullptr;
+        }
+        Handle<Node> node;
+        if (!tempGoList.empty()) {
+            node = tempGoList.RemoveAt(0);
+        } else {
+            node = bare ? NewBareEntryNode() : NewEntryNode();
+        }
+        this->Attach(key, cell, node);
+        uiTable->Remeasure(*cell->GetSceneNode());
+        return cell;
+    }
+
     Handle<Node> NewBareEntryNode() {
         if (!bareTemplate) {
             bareTemplate = itemTemplate->Clone(itemTemplate->Parent());
