@@ -99,6 +99,41 @@ TEST_F(PetStorage, ListsTheStoredPetsAndSortsThem) {
     EXPECT_TRUE(Cell(0)->GetSceneNode()->ActiveSelf());
 }
 
+// A re-open keeps its list only while it would list the same records in the same order.
+TEST_F(PetStorage, AReopenListsTheRecordsOfTheStorageAsItStands) {
+    Open();
+    const auto close = [this] {
+        Tap("ComputerPanel/PetContainer/BgSprite/BgSprite/BlurButton");
+        Settle();
+    };
+    const auto reopen = [this, &close] {
+        close();
+        Tap("PetNewUI/ComputerPanel/ComputerButton");
+        Settle();
+    };
+    const Ref<MSG::MsgPetInfo> lowest = Storage().GetPetDict().Values().back();
+    reopen();
+    EXPECT_EQ(Storage().GetPetDict().Values().back(), lowest) << "nothing changed";
+
+    lowest->level = 30;
+    reopen();
+    EXPECT_EQ(Storage().GetPetDict().Values().front(), lowest) << "a key changed in place sorts again";
+    EXPECT_EQ(Cell(0)->GetMsgPetInfo(), lowest);
+
+    close();
+    const std::uint32_t slot = Storage().GetPetDict().Keys().back();
+    pets.LockPet(ePCT_BagContainer, slot);
+    Settle(server);
+    const Ref<MSG::MsgPetInfo> synced = pets.GetPetInfo(ePCT_BagContainer, slot);
+    ASSERT_TRUE(synced->isLock);
+    Tap("PetNewUI/ComputerPanel/ComputerButton");
+    Settle();
+    EXPECT_EQ(Storage().GetPetDict().Get(slot), synced) << "the record of the sync, in the same order";
+    for (const auto& [stored, pet] : Storage().GetPetDict()) {
+        EXPECT_EQ(pet, pets.GetPetInfo(ePCT_BagContainer, stored)) << stored;
+    }
+}
+
 TEST_F(PetStorage, ReopeningScrollsTheListBackToItsRestingPlace) {
     Open();
     const Handle<Node> view = Find("ComputerPanel/PetContainer/PetScrollView");

@@ -155,11 +155,22 @@ std::uint32_t PetFilterWidget::KeyOf(const Ref<MSG::MsgPetInfo>& pet) const {
     }
 }
 
+PetFilterWidget::SortKey PetFilterWidget::SortKeyOf(const Ref<MSG::MsgPetInfo>& pet) const {
+    return {KeyOf(pet), pet->petObjId};
+}
+
 int PetFilterWidget::Compare(const Ref<MSG::MsgPetInfo>& lhs, const Ref<MSG::MsgPetInfo>& rhs) const {
     if (sortOrder == ePFWSO_None) {
         return 0;
     }
-    const auto order = std::pair(KeyOf(lhs), lhs->petObjId) <=> std::pair(KeyOf(rhs), rhs->petObjId);
+    return Compare(SortKeyOf(lhs), SortKeyOf(rhs));
+}
+
+int PetFilterWidget::Compare(const SortKey& lhs, const SortKey& rhs) const {
+    if (sortOrder == ePFWSO_None) {
+        return 0;
+    }
+    const auto order = lhs <=> rhs;
     if (order == 0) {
         return 0;
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <utility>
+
 #include "engine/base/list.h"
 #include "engine/base/ordered_map.h"
 #include "engine/base/ref.h"
@@ -64,8 +67,14 @@ public:
     ePetFilterWidgetSortOrder GetSortOrder() const { return sortOrder; }
     void SetSortContainerVisible(bool visible) { ShowIfPresent("SortTitleLabel/Container", visible); }
 
+    /// What `Compare` orders a pet by: its key under the chosen sort, then its id.
+    using SortKey = std::pair<std::uint32_t, std::uint64_t>;
+
     /// Negative when `lhs` comes first. Ids break ties.
     int Compare(const Ref<MSG::MsgPetInfo>& lhs, const Ref<MSG::MsgPetInfo>& rhs) const;
+    /// The same order over keys worked out once a pet, for long lists.
+    int Compare(const SortKey& lhs, const SortKey& rhs) const;
+    SortKey SortKeyOf(const Ref<MSG::MsgPetInfo>& pet) const;
     bool Filter(const Ref<MSG::MsgPetInfo>& pet) const;
     bool Filter(const Ref<PetConfig>& species) const;
 

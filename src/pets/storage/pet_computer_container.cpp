@@ -1,5 +1,9 @@
 #include "pets/storage/pet_computer_container.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
 #include "app/values/value_mgr.h"
 #include "battle/team/team_pet_container.h"
 #include "config/const_value_config.h"
@@ -44,6 +48,29 @@ constexpr std::uint32_t kTotemSpecies = 201;
 
 bool IsInGym() {
     return WalkMgr::Instance().IsInSceneType(eRegionLogicType::eRLT_Gym);
+}
+
+struct ListedPet {
+    PetFilterWidget::SortKey key;
+    // Where the storage holds it: equal keys keep that order.
+    std::size_t place = 0;
+    std::uint32_t slot = 0;
+    Pet pet;
+};
+
+// The same pets in the same order: a re-open over an unchanged storage keeps the list it has.
+bool IsListedAlready(const OrderedMap<std::uint32_t, Pet>& petDict, const std::vector<ListedPet>& listed) {
+    if (petDict.size() != listed.size()) {
+        return false;
+    }
+    auto entry = listed.begin();
+    for (const auto& [slot, pet] : petDict) {
+        if (slot != entry->slot || pet != entry->pet) {
+            return false;
+        }
+        ++entry;
+    }
+    return true;
 }
 
 }  // namespace
@@ -140,20 +167,26 @@ void PetComputerContainer::Refresh(bool isResposition) {
     for (const char* unused : {"SelectSprite", "OKReleaseButton"}) {
         ShowIfPresent(unused, false);
     }
-    List<std::pair<std::uint32_t, Pet>> listed;
-    for (const auto& [slot, pet] : PetMgr::Instance().GetBagAllPetInfo()) {
+    const auto& stored = PetMgr::Instance().GetBagAllPetInfo();
+    std::vector<ListedPet> listed;
+    listed.reserve(stored.size());
+    for (const auto& [slot, pet] : stored) {
         if (petFilterWidget->Filter(pet)) {
-            listed.emplace_back(slot, pet);
+            listed.push_back({petFilterWidget->SortKeyOf(pet), listed.size(), slot, pet});
         }
     }
-    listed.Sort([this](const auto& lhs, const auto& rhs) {
-        return petFilterWidget->Compare(lhs.second, rhs.second) < 0;
+    // Each pet's key once, not twice a comparison: a full storage takes some ten thousand.
+    std::sort(listed.begin(), listed.end(), [this](const ListedPet& lhs, const ListedPet& rhs) {
+        const int order = petFilterWidget->Compare(lhs.key, rhs.key);
+        return order != 0 ? order < 0 : lhs.place < rhs.place;
     });
-    petDict.clear();
-    listedSlots.clear();
-    for (const auto& [slot, pet] : listed) {
-        petDict.Set(slot, pet);
-        listedSlots.push_back(slot);
+    if (!IsListedAlready(petDict, listed)) {
+        petDict.clear();
+        listedSlots.clear();
+        for (const ListedPet& entry : listed) {
+            petDict.Set(entry.slot, entry.pet);
+            listedSlots.push_back(entry.slot);
+        }
     }
     numberLabel->SetText(Format("{0}/{1}", petDict.Count(),
                                 ValueMgr::Instance().GetValueNumber(eValueType::eVT_PetBagCapacity)));
