@@ -67,14 +67,13 @@ public:
     ePetFilterWidgetSortOrder GetSortOrder() const { return sortOrder; }
     void SetSortContainerVisible(bool visible) { ShowIfPresent("SortTitleLabel/Container", visible); }
 
-    /// What `Compare` orders a pet by: its key under the chosen sort, then its id.
+    /// Where `Compare` puts a pet, smallest first: its key under the chosen sort, then its id, both turned
+    /// round when descending; alike for every pet without an order. Long lists work it out once a pet.
     using SortKey = std::pair<std::uint32_t, std::uint64_t>;
+    SortKey SortKeyOf(const Ref<MSG::MsgPetInfo>& pet) const;
 
     /// Negative when `lhs` comes first. Ids break ties.
     int Compare(const Ref<MSG::MsgPetInfo>& lhs, const Ref<MSG::MsgPetInfo>& rhs) const;
-    /// The same order over keys worked out once a pet, for long lists.
-    int Compare(const SortKey& lhs, const SortKey& rhs) const;
-    SortKey SortKeyOf(const Ref<MSG::MsgPetInfo>& pet) const;
     bool Filter(const Ref<MSG::MsgPetInfo>& pet) const;
     bool Filter(const Ref<PetConfig>& species) const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <tuple>
 #include <vector>
 
 #include "app/values/value_mgr.h"
@@ -176,9 +177,8 @@ void PetComputerContainer::Refresh(bool isResposition) {
         }
     }
     // Each pet's key once, not twice a comparison: a full storage takes some ten thousand.
-    std::sort(listed.begin(), listed.end(), [this](const ListedPet& lhs, const ListedPet& rhs) {
-        const int order = petFilterWidget->Compare(lhs.key, rhs.key);
-        return order != 0 ? order < 0 : lhs.place < rhs.place;
+    std::sort(listed.begin(), listed.end(), [](const ListedPet& lhs, const ListedPet& rhs) {
+        return std::tie(lhs.key, lhs.place) < std::tie(rhs.key, rhs.place);
     });
     if (!IsListedAlready(petDict, listed)) {
         petDict.clear();
