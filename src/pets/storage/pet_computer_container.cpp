@@ -193,9 +193,10 @@ void PetComputerContainer::Refresh(bool isResposition) {
     multiRowWrapContent->GetMRWContent()->SetPetListRows(petDict.Count());
     if (isResposition) {
         multiRowWrapContent->ScrollToPos(kListTop, {});
-        multiRowWrapContent->RePositionNow();
+        multiRowWrapContent->RePositionAndBind(this);
+    } else {
+        multiRowWrapContent->BindRows(this);
     }
-    multiRowWrapContent->BindRows(this);
     // Only rows bound from now on mark the pet clicked last.
     for (const Ref<PetComputerGridItem>& cell : multiRowWrapContent->GetValues()) {
         cell->SetCheck(false);
