@@ -1,8 +1,8 @@
 #include "pets/storage/pet_computer_container.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/values/value_mgr.h"
@@ -49,29 +49,6 @@ constexpr std::uint32_t kTotemSpecies = 201;
 
 bool IsInGym() {
     return WalkMgr::Instance().IsInSceneType(eRegionLogicType::eRLT_Gym);
-}
-
-struct ListedPet {
-    PetFilterWidget::SortKey key;
-    // Where the storage holds it: equal keys keep that order.
-    std::size_t place = 0;
-    std::uint32_t slot = 0;
-    Pet pet;
-};
-
-// The same pets in the same order: a re-open over an unchanged storage keeps the list it has.
-bool IsListedAlready(const OrderedMap<std::uint32_t, Pet>& petDict, const std::vector<ListedPet>& listed) {
-    if (petDict.size() != listed.size()) {
-        return false;
-    }
-    auto entry = listed.begin();
-    for (const auto& [slot, pet] : petDict) {
-        if (slot != entry->slot || pet != entry->pet) {
-            return false;
-        }
-        ++entry;
-    }
-    return true;
 }
 
 }  // namespace
@@ -176,17 +153,23 @@ void PetComputerContainer::Refresh(bool isResposition) {
             listed.push_back({petFilterWidget->SortKeyOf(pet), listed.size(), slot, pet});
         }
     }
-    // Each pet's key once, not twice a comparison: a full storage takes some ten thousand.
-    std::sort(listed.begin(), listed.end(), [](const ListedPet& lhs, const ListedPet& rhs) {
-        return std::tie(lhs.key, lhs.place) < std::tie(rhs.key, rhs.place);
-    });
-    if (!IsListedAlready(petDict, listed)) {
+    // A re-open over an unchanged storage keeps its list: a full one takes some ten thousand comparisons.
+    if (listed != lastListed) {
+        std::vector<const ListedPet*> order;
+        order.reserve(listed.size());
+        for (const ListedPet& entry : listed) {
+            order.push_back(&entry);
+        }
+        std::sort(order.begin(), order.end(), [](const ListedPet* lhs, const ListedPet* rhs) {
+            return std::tie(lhs->key, lhs->place) < std::tie(rhs->key, rhs->place);
+        });
         petDict.clear();
         listedSlots.clear();
-        for (const ListedPet& entry : listed) {
-            petDict.Set(entry.slot, entry.pet);
-            listedSlots.push_back(entry.slot);
+        for (const ListedPet* entry : order) {
+            petDict.Set(entry->slot, entry->pet);
+            listedSlots.push_back(entry->slot);
         }
+        lastListed = std::move(listed);
     }
     numberLabel->SetText(Format("{0}/{1}", petDict.Count(),
                                 ValueMgr::Instance().GetValueNumber(eValueType::eVT_PetBagCapacity)));
