@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "app/values/value_mgr.h"
 #include "engine/base/format.h"
 #include "engine/gui/controls/button.h"
@@ -99,6 +101,41 @@ TEST_F(PetStorage, ListsTheStoredPetsAndSortsThem) {
     EXPECT_TRUE(Cell(0)->GetSceneNode()->ActiveSelf());
 }
 
+// A re-open keeps its list only while it would list the same records in the same order.
+TEST_F(PetStorage, AReopenListsTheRecordsOfTheStorageAsItStands) {
+    Open();
+    const auto close = [this] {
+        Tap("ComputerPanel/PetContainer/BgSprite/BgSprite/BlurButton");
+        Settle();
+    };
+    const auto reopen = [this, &close] {
+        close();
+        Tap("PetNewUI/ComputerPanel/ComputerButton");
+        Settle();
+    };
+    const Ref<MSG::MsgPetInfo> lowest = Storage().GetPetDict().Values().back();
+    reopen();
+    EXPECT_EQ(Storage().GetPetDict().Values().back(), lowest) << "nothing changed";
+
+    lowest->level = 30;
+    reopen();
+    EXPECT_EQ(Storage().GetPetDict().Values().front(), lowest) << "a key changed in place sorts again";
+    EXPECT_EQ(Cell(0)->GetMsgPetInfo(), lowest);
+
+    close();
+    const std::uint32_t slot = Storage().GetPetDict().Keys().back();
+    pets.LockPet(ePCT_BagContainer, slot);
+    Settle(server);
+    const Ref<MSG::MsgPetInfo> synced = pets.GetPetInfo(ePCT_BagContainer, slot);
+    ASSERT_TRUE(synced->isLock);
+    Tap("PetNewUI/ComputerPanel/ComputerButton");
+    Settle();
+    EXPECT_EQ(Storage().GetPetDict().Get(slot), synced) << "the record of the sync, in the same order";
+    for (const auto& [stored, pet] : Storage().GetPetDict()) {
+        EXPECT_EQ(pet, pets.GetPetInfo(ePCT_BagContainer, stored)) << stored;
+    }
+}
+
 TEST_F(PetStorage, ReopeningScrollsTheListBackToItsRestingPlace) {
     Open();
     const Handle<Node> view = Find("ComputerPanel/PetContainer/PetScrollView");
@@ -111,6 +148,34 @@ TEST_F(PetStorage, ReopeningScrollsTheListBackToItsRestingPlace) {
     Settle();
     EXPECT_NEAR(glm::length(view->LocalPosition() - Vec3{-37, 51, 0}), 0, 0.01F);
     EXPECT_NEAR(glm::length(view->Get<Panel>()->ClipOffset()), 0, 0.01F);
+}
+
+TEST_F(PetStorage, AReopenAfterAScrollShowsTheCellsOfTheFirstOpen) {
+    Gm("addpet 16 10 40");
+    Open();
+    ASSERT_EQ(Storage().GetPetDict().Count(), 48);
+    const auto cells = [this] {
+        List<std::tuple<Vec3, bool, std::uint64_t>> shown;
+        for (std::uint32_t key = 0; key < PetComputerContainer::kCellCount; ++key) {
+            const Ref<PetComputerGridItem> cell = Storage().GetGridItem(key);
+            const Handle<Node> node = cell->GetSceneNode();
+            shown.push_back({node->LocalPosition(), node->ActiveInHierarchy(),
+                             cell->GetMsgPetInfo() ? cell->GetMsgPetInfo()->petObjId : 0});
+        }
+        return shown;
+    };
+    const auto first = cells();
+    const Handle<Node> view = Find("ComputerPanel/PetContainer/PetScrollView");
+    // Far enough down that the cells have wrapped onto later rows.
+    view->Get<ScrollView>()->ScrollTo(view->LocalPosition() + Vec3{0, 600, 0},
+                                      view->Get<Panel>()->ClipOffset() - Vec2{0, 600});
+    Settle();
+    ASSERT_NE(cells(), first);
+    Tap("ComputerPanel/PetContainer/BgSprite/BgSprite/BlurButton");
+    Settle();
+    Tap("PetNewUI/ComputerPanel/ComputerButton");
+    Settle();
+    EXPECT_EQ(cells(), first);
 }
 
 TEST_F(PetStorage, ASelectedStoredPetShowsInTheBoxAndStaysFreshAfterASync) {

@@ -155,15 +155,20 @@ std::uint32_t PetFilterWidget::KeyOf(const Ref<MSG::MsgPetInfo>& pet) const {
     }
 }
 
+PetFilterWidget::SortKey PetFilterWidget::SortKeyOf(const Ref<MSG::MsgPetInfo>& pet) const {
+    switch (sortOrder) {
+        case ePFWSO_None:
+            return {};
+        case ePFWSO_Asc:
+            return {KeyOf(pet), pet->petObjId};
+        default:
+            return {~KeyOf(pet), ~pet->petObjId};
+    }
+}
+
 int PetFilterWidget::Compare(const Ref<MSG::MsgPetInfo>& lhs, const Ref<MSG::MsgPetInfo>& rhs) const {
-    if (sortOrder == ePFWSO_None) {
-        return 0;
-    }
-    const auto order = std::pair(KeyOf(lhs), lhs->petObjId) <=> std::pair(KeyOf(rhs), rhs->petObjId);
-    if (order == 0) {
-        return 0;
-    }
-    return (order < 0) == (sortOrder == ePFWSO_Asc) ? -1 : 1;
+    const auto order = SortKeyOf(lhs) <=> SortKeyOf(rhs);
+    return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }
 
 void PetFilterWidget::SetUIGridSortor(Handle<Grid> grid, bool /*showSortAssert*/) {

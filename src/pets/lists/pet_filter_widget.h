@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <utility>
+
 #include "engine/base/list.h"
 #include "engine/base/ordered_map.h"
 #include "engine/base/ref.h"
@@ -63,6 +66,11 @@ public:
     ePetFilterWidgetSortType GetSortType() const { return sortType; }
     ePetFilterWidgetSortOrder GetSortOrder() const { return sortOrder; }
     void SetSortContainerVisible(bool visible) { ShowIfPresent("SortTitleLabel/Container", visible); }
+
+    /// Where `Compare` puts a pet, smallest first: its key under the chosen sort, then its id, both turned
+    /// round when descending; alike for every pet without an order. Long lists work it out once a pet.
+    using SortKey = std::pair<std::uint32_t, std::uint64_t>;
+    SortKey SortKeyOf(const Ref<MSG::MsgPetInfo>& pet) const;
 
     /// Negative when `lhs` comes first. Ids break ties.
     int Compare(const Ref<MSG::MsgPetInfo>& lhs, const Ref<MSG::MsgPetInfo>& rhs) const;

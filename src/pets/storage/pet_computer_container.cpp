@@ -1,5 +1,10 @@
 #include "pets/storage/pet_computer_container.h"
 
+#include <algorithm>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "app/values/value_mgr.h"
 #include "battle/team/team_pet_container.h"
 #include "config/const_value_config.h"
@@ -140,29 +145,41 @@ void PetComputerContainer::Refresh(bool isResposition) {
     for (const char* unused : {"SelectSprite", "OKReleaseButton"}) {
         ShowIfPresent(unused, false);
     }
-    List<std::pair<std::uint32_t, Pet>> listed;
-    for (const auto& [slot, pet] : PetMgr::Instance().GetBagAllPetInfo()) {
+    const auto& stored = PetMgr::Instance().GetBagAllPetInfo();
+    std::vector<ListedPet> listed;
+    listed.reserve(stored.size());
+    for (const auto& [slot, pet] : stored) {
         if (petFilterWidget->Filter(pet)) {
-            listed.emplace_back(slot, pet);
+            listed.push_back({petFilterWidget->SortKeyOf(pet), listed.size(), slot, pet});
         }
     }
-    listed.Sort([this](const auto& lhs, const auto& rhs) {
-        return petFilterWidget->Compare(lhs.second, rhs.second) < 0;
-    });
-    petDict.clear();
-    listedSlots.clear();
-    for (const auto& [slot, pet] : listed) {
-        petDict.Set(slot, pet);
-        listedSlots.push_back(slot);
+    // A re-open over an unchanged storage keeps its list: a full one takes some ten thousand comparisons.
+    if (listed != lastListed) {
+        std::vector<const ListedPet*> order;
+        order.reserve(listed.size());
+        for (const ListedPet& entry : listed) {
+            order.push_back(&entry);
+        }
+        std::sort(order.begin(), order.end(), [](const ListedPet* lhs, const ListedPet* rhs) {
+            return std::tie(lhs->key, lhs->place) < std::tie(rhs->key, rhs->place);
+        });
+        petDict.clear();
+        listedSlots.clear();
+        for (const ListedPet* entry : order) {
+            petDict.Set(entry->slot, entry->pet);
+            listedSlots.push_back(entry->slot);
+        }
+        lastListed = std::move(listed);
     }
     numberLabel->SetText(Format("{0}/{1}", petDict.Count(),
                                 ValueMgr::Instance().GetValueNumber(eValueType::eVT_PetBagCapacity)));
     multiRowWrapContent->GetMRWContent()->SetPetListRows(petDict.Count());
     if (isResposition) {
         multiRowWrapContent->ScrollToPos(kListTop, {});
-        multiRowWrapContent->RePositionNow();
+        multiRowWrapContent->RePositionAndBind(this);
+    } else {
+        multiRowWrapContent->BindRows(this);
     }
-    multiRowWrapContent->BindRows(this);
     // Only rows bound from now on mark the pet clicked last.
     for (const Ref<PetComputerGridItem>& cell : multiRowWrapContent->GetValues()) {
         cell->SetCheck(false);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "engine/base/callback.h"
 #include "engine/base/ordered_map.h"
 #include "engine/base/ref.h"
+#include "pets/lists/pet_filter_widget.h"
 #include "pets/pet_enums.h"
 #include "ui/framework/ui_multi_row_wrap_content_template.h"
 #include "ui/framework/ui_view.h"
@@ -19,7 +22,6 @@ class Button;
 class CommonPetInfoContainer;
 class Label;
 class PetComputerGridItem;
-class PetFilterWidget;
 class TeamPetContainer;
 
 /// The storage panel over the pet window: the stored pets, sorted and filtered, the info box of the one
@@ -61,6 +63,17 @@ public:
     const OrderedMap<std::uint32_t, Ref<MSG::MsgPetInfo>>& GetPetDict() const { return petDict; }
 
 private:
+    /// A stored pet the filter lets through, with what places it.
+    struct ListedPet {
+        PetFilterWidget::SortKey key;
+        // Where the storage holds it: equal keys keep that order.
+        std::size_t place = 0;
+        std::uint32_t slot = 0;
+        Ref<MSG::MsgPetInfo> pet;
+
+        bool operator==(const ListedPet&) const = default;
+    };
+
     void InitItemFunc(int key, int entry);
     void ToggleByButton();
     void onSelectedPet(std::uint32_t slot, Ref<MSG::MsgPetInfo> pet);
@@ -77,6 +90,8 @@ private:
     Ref<PetFilterWidget> petFilterWidget;
     OrderedMap<std::uint32_t, Ref<MSG::MsgPetInfo>> petDict;
     List<std::uint32_t> listedSlots;
+    /// What the last refresh let through, in the storage's order: the same again sorts alike.
+    std::vector<ListedPet> lastListed;
     Action<> onCloseAction;
     bool isReinforce = false;
     std::uint32_t needStar = 1;

@@ -86,6 +86,16 @@ public:
 
     /// Puts cell i back at entry i, at once.
     void RePositionNow() { wrapContent->ResetChildPositions(); }
+
+    /// `RePositionNow` and then `BindRows`, filling each cell in view once: the cells put back are filled
+    /// already, so the wrap only moves, fills and culls what lies out of place.
+    void RePositionAndBind(const Tracked* owner) {
+        if (waitsForFirstFill) {
+            return BindRows(owner);
+        }
+        RePositionNow();
+        wrapContent->Wrap();
+    }
     void ScrollToPos(Vec3 position, Vec2 clipOffset) { ScrollNextFrame(position, clipOffset); }
     void SetVisible(bool visible) { SetScrollViewVisible(visible); }
 
