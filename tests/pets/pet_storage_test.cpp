@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <functional>
+#include <string>
 #include <tuple>
 
 #include "app/values/value_mgr.h"
@@ -13,6 +16,7 @@
 #include "pets/storage/pet_computer_container.h"
 #include "pets/storage/pet_computer_grid_item.h"
 #include "pets/storage/pet_computer_sort_contaier.h"
+#include "pets/tables/pet_config.h"
 #include "protocol/pets/pet_info.pb.h"
 #include "sandbox/roles/online.h"
 #include "sandbox/server/gm_commands.h"
@@ -71,6 +75,17 @@ protected:
 
     PetComputerContainer& Storage() const { return *window.GetComputerContainer(); }
 
+    void Close() {
+        Tap("ComputerPanel/PetContainer/BgSprite/BgSprite/BlurButton");
+        Settle();
+    }
+
+    void Reopen() {
+        Close();
+        Tap("PetNewUI/ComputerPanel/ComputerButton");
+        Settle();
+    }
+
     std::string Capacity() const {
         return TextOf("ComputerPanel/PetContainer/CapacityTitleLabel/NumberLabel");
     }
@@ -104,25 +119,16 @@ TEST_F(PetStorage, ListsTheStoredPetsAndSortsThem) {
 // A re-open keeps its list only while it would list the same records in the same order.
 TEST_F(PetStorage, AReopenListsTheRecordsOfTheStorageAsItStands) {
     Open();
-    const auto close = [this] {
-        Tap("ComputerPanel/PetContainer/BgSprite/BgSprite/BlurButton");
-        Settle();
-    };
-    const auto reopen = [this, &close] {
-        close();
-        Tap("PetNewUI/ComputerPanel/ComputerButton");
-        Settle();
-    };
     const Ref<MSG::MsgPetInfo> lowest = Storage().GetPetDict().Values().back();
-    reopen();
+    Reopen();
     EXPECT_EQ(Storage().GetPetDict().Values().back(), lowest) << "nothing changed";
 
     lowest->level = 30;
-    reopen();
+    Reopen();
     EXPECT_EQ(Storage().GetPetDict().Values().front(), lowest) << "a key changed in place sorts again";
     EXPECT_EQ(Cell(0)->GetMsgPetInfo(), lowest);
 
-    close();
+    Close();
     const std::uint32_t slot = Storage().GetPetDict().Keys().back();
     pets.LockPet(ePCT_BagContainer, slot);
     Settle(server);
@@ -134,6 +140,104 @@ TEST_F(PetStorage, AReopenListsTheRecordsOfTheStorageAsItStands) {
     for (const auto& [stored, pet] : Storage().GetPetDict()) {
         EXPECT_EQ(pet, pets.GetPetInfo(ePCT_BagContainer, stored)) << stored;
     }
+}
+
+/// What a cell's nodes show: which are on, with their pictures and texts. A sparkle's frame is left out: it
+/// moves on by itself.
+List<std::string> LookOf(const PetComputerGridItem& cell) {
+    List<std::string> look;
+    const std::function<void(const Node&)> describe = [&](const Node& node) {
+        std::string line = node.Name() + (node.ActiveSelf() ? " on" : " off");
+        if (const Handle<Sprite> sprite = node.Get<Sprite>()) {
+            line += Format(" {0}/{1}", reinterpret_cast<std::uintptr_t>(sprite->GetAtlas().Get()),
+                           sprite->SpriteName());
+        }
+        if (const Handle<Label> label = node.Get<Label>()) {
+            line += " " + label->Text();
+        }
+        look.push_back(line);
+        for (const Handle<Node>& child : node.Children()) {
+            describe(*child);
+        }
+    };
+    describe(*cell.GetSceneNode());
+    return look;
+}
+
+// A cell bound again to the pet it showed may keep its icon, so each change made while the panel was closed
+// must show as a fresh fill of the cell shows it.
+TEST_F(PetStorage, AReopenedCellShowsEachChangeOfItsPetAsAFreshFillWould) {
+    const auto pet = [this](int entry) { return Storage().GetPetDict().Values()[entry]; };
+    const std::uint32_t otherSpecies = 13;
+    ASSERT_TRUE(PetConfigMgr::Instance().GetConfig(otherSpecies));
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"level", [&] { ++pet(3)->level; }},
+        {"star", [&] { pet(4)->star = 3; }},
+        {"degree", [&] { pet(5)->degree = 2; }},
+        {"species", [&] { pet(6)->petCfgId = otherSpecies; }},
+        {"egg", [&] { pet(7)->isEgg = true; }},
+        {"shiny", [&] { pet(0)->isShiny = true; }},
+        {"lock", [&] { pet(1)->isLock = true; }},
+        {"picking dims",
+         [this] {
+             Storage().ShowByReinforce(5);
+             Settle();
+             Storage().SetVisible(true, false);
+         }},
+        {"mark", [this] { TapCell(2); }},
+    };
+    Open();
+    for (const auto& [change, make] : changes) {
+        make();
+        Reopen();
+        for (std::uint32_t key = 0; key < PetComputerContainer::kCellCount; ++key) {
+            const Ref<PetComputerGridItem> cell = Storage().GetGridItem(key);
+            const Ref<MSG::MsgPetInfo> shown = cell->GetMsgPetInfo();
+            if (!cell->IsVisible() || !shown) {
+                continue;
+            }
+            std::uint32_t slot = 0;
+            for (const auto& [stored, listed] : Storage().GetPetDict()) {
+                slot = listed == shown ? stored : slot;
+            }
+            const List<std::string> kept = LookOf(*cell);
+            cell->Clear();
+            cell->Refresh(slot, shown, ePetUIComputerSortType::ePUICST_Level);
+            EXPECT_EQ(kept, LookOf(*cell)) << change << ", cell " << key;
+        }
+    }
+}
+
+// The panel keeps each stored pet's pass through the filter while its species and the filter stay.
+TEST_F(PetStorage, TheListFollowsTheFilterAndASpeciesChangedInPlace) {
+    const Ref<PetConfig> brookle = PetConfigMgr::Instance().GetConfig(7);
+    const Ref<PetConfig> glimmel = PetConfigMgr::Instance().GetConfig(16);
+    int brookleOnly = 0;
+    for (const ePetAttributeType type : brookle->Type) {
+        brookleOnly = glimmel->Type.Contains(type) ? brookleOnly : static_cast<int>(type);
+    }
+    ASSERT_NE(brookleOnly, 0);
+    Open();
+    Tap("ComputerPanel/PetContainer/ClassifyLabel/SortButton");
+    Settle();
+    Tap("PetAttrClassifyUI/TopContainer/SelectButton");
+    Tap(Format("PetAttrClassifyUI/CenterContainer/SelectButton{0}", brookleOnly));
+    Tap("PetAttrClassifyUI/BlackMasking/NextButton");
+    Settle();
+    EXPECT_EQ(Capacity(), Format("3/{0}", kStartingCapacity)) << "the Brookles";
+
+    const std::uint32_t slot = pets.GetBagAllPetInfo().Keys().front();
+    const Ref<MSG::MsgPetInfo> evolved = pets.GetBagAllPetInfo().Get(slot);
+    ASSERT_EQ(evolved->petCfgId, 16U);
+    evolved->petCfgId = 7;
+    Tap("ComputerPanel/PetContainer/SortButton");
+    Settle();
+    EXPECT_EQ(Capacity(), Format("4/{0}", kStartingCapacity));
+    EXPECT_TRUE(Storage().GetPetDict().Get(slot)) << "a Brookle now";
+
+    Reopen();
+    EXPECT_EQ(Capacity(), Format("8/{0}", kStartingCapacity)) << "a reopen allows every type again";
 }
 
 TEST_F(PetStorage, ReopeningScrollsTheListBackToItsRestingPlace) {
@@ -171,10 +275,7 @@ TEST_F(PetStorage, AReopenAfterAScrollShowsTheCellsOfTheFirstOpen) {
                                       view->Get<Panel>()->ClipOffset() - Vec2{0, 600});
     Settle();
     ASSERT_NE(cells(), first);
-    Tap("ComputerPanel/PetContainer/BgSprite/BgSprite/BlurButton");
-    Settle();
-    Tap("PetNewUI/ComputerPanel/ComputerButton");
-    Settle();
+    Reopen();
     EXPECT_EQ(cells(), first);
 }
 

@@ -45,6 +45,12 @@ void PetComputerGridItem::Clear() {
 
 void PetComputerGridItem::Refresh(std::uint32_t slot, const Ref<MSG::MsgPetInfo>& pet,
                                   ePetUIComputerSortType sort) {
+    // A cell bound again to the pet it shows keeps its icon: redrawing it is most of a re-open's work.
+    if (slot == petIndex && petIconWidget->ShowsAsItIs(pet)) {
+        checkSprite->SetActive(false);
+        petIconWidget->SetVisible(true);
+        return ShowMarks(sort);
+    }
     Clear();
     petIndex = slot;
     msgPetInfo = pet;
@@ -52,9 +58,13 @@ void PetComputerGridItem::Refresh(std::uint32_t slot, const Ref<MSG::MsgPetInfo>
         return;
     }
     petIconWidget->Refresh(pet);
+    ShowMarks(sort);
+}
+
+void PetComputerGridItem::ShowMarks(ePetUIComputerSortType sort) {
     sortType = sort;
     SetEnable(true);
-    lockSprite->SetActive(pet->isLock);
+    lockSprite->SetActive(msgPetInfo->isLock);
 }
 
 void PetComputerGridItem::SetCheck(bool checked) {

@@ -44,6 +44,8 @@ public:
     static std::string NameOf(const MSG::MsgPetInfo& pet, ePetUIComputerSortType sort, bool isEnabled);
 
 private:
+    /// The marks and name of a cell that shows its pet.
+    void ShowMarks(ePetUIComputerSortType sort);
     void OnClicked();
 
     Ref<PetIconWidget> petIconWidget;

@@ -37,18 +37,34 @@ void PetIconWidget::Refresh(const Ref<MSG::MsgPetInfo>& pet) {
     if (shown->isEgg) {
         CommonUITool::SetPetEggSprite(petSprite);
         ShowPicture(shown->isShiny);
+    } else if (!ShowSpecies(static_cast<int>(shown->petCfgId), shown->star, shown->level, shown->isShiny,
+                            PetDegreeTool::GetPetDegreeQuality(shown->petCfgId, shown->degree))) {
         return;
     }
-    Refresh(static_cast<int>(shown->petCfgId), shown->star, shown->level,
-            static_cast<ePetSexType>(shown->sex), shown->isShiny,
-            PetDegreeTool::GetPetDegreeQuality(shown->petCfgId, shown->degree));
+    if (!shown->isShiny) {
+        shownLook = LookOf(*shown);
+    }
 }
 
 void PetIconWidget::Refresh(int petCfgId, std::uint32_t star, std::uint32_t lv, ePetSexType, bool isShiny,
                             std::uint32_t degressQuality) {
+    shownLook.reset();
+    ShowSpecies(petCfgId, star, lv, isShiny, degressQuality);
+}
+
+bool PetIconWidget::ShowsAsItIs(const Ref<MSG::MsgPetInfo>& pet) const {
+    return pet && pet == msgPetInfo && !pet->isShiny && shownLook == LookOf(*pet);
+}
+
+PetIconWidget::Look PetIconWidget::LookOf(const MSG::MsgPetInfo& pet) {
+    return {pet.petCfgId, pet.star, pet.level, pet.degree, pet.isEgg};
+}
+
+bool PetIconWidget::ShowSpecies(int petCfgId, std::uint32_t star, std::uint32_t lv, bool isShiny,
+                                std::uint32_t degressQuality) {
     const Ref<PetConfig> species = PetConfigMgr::Instance().GetConfig(petCfgId);
     if (!species) {
-        return;
+        return false;
     }
     PetDegreeTool::SetDressQualitySprite(bgSprite, degressQuality, isCircle);
     CommonUITool::SetPetSprite(petSprite, species->ID);
@@ -61,6 +77,7 @@ void PetIconWidget::Refresh(int petCfgId, std::uint32_t star, std::uint32_t lv, 
         rankSprite->GetNode()->SetActive(true);
     }
     ShowPicture(isShiny);
+    return true;
 }
 
 void PetIconWidget::RefreshCustom(const Ref<MSG::MsgPetInfo>& pet, bool isSelect, bool isBan) {
@@ -71,6 +88,7 @@ void PetIconWidget::RefreshCustom(const Ref<MSG::MsgPetInfo>& pet, bool isSelect
 
 void PetIconWidget::Clear() {
     msgPetInfo = nullptr;
+    shownLook.reset();
     PetDegreeTool::SetDressQualitySprite(bgSprite, 0, isCircle);
     petSprite->GetNode()->SetActive(false);
     petSprite->SetAtlas(nullptr);

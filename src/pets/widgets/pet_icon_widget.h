@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/base/ref.h"
 #include "pets/pet_enums.h"
@@ -36,7 +37,26 @@ public:
     void SetMark(bool shown) { ShowIfPresent("MarkSprite", shown); }
     const Ref<MSG::MsgPetInfo>& GetPetInfo() const { return msgPetInfo; }
 
+    /// Whether a `Refresh` with this record would draw what the icon shows now, so a list may keep it. A
+    /// shiny pet never does: its sparkle starts again at each refresh.
+    bool ShowsAsItIs(const Ref<MSG::MsgPetInfo>& pet) const;
+
 private:
+    /// What a record's icon is drawn from.
+    struct Look {
+        std::uint32_t species = 0;
+        std::uint32_t star = 0;
+        std::uint32_t level = 0;
+        std::uint32_t degree = 0;
+        bool isEgg = false;
+
+        bool operator==(const Look&) const = default;
+    };
+    static Look LookOf(const MSG::MsgPetInfo& pet);
+
+    /// False, with nothing drawn, for an unknown species.
+    bool ShowSpecies(int petCfgId, std::uint32_t star, std::uint32_t lv, bool isShiny,
+                     std::uint32_t degressQuality);
     void ShowPicture(bool isShiny);
     void refreshShiny(bool isShiny);
 
@@ -48,6 +68,8 @@ private:
     Handle<TextureWidget> shinyTexture;
     bool isCircle;
     Ref<MSG::MsgPetInfo> msgPetInfo;
+    /// Set while the icon shows `msgPetInfo` whole and without a sparkle.
+    std::optional<Look> shownLook;
 };
 
 /// A pet icon as the cell of a list. A click reports its pet, also when that is empty.
