@@ -77,6 +77,19 @@ public:
     bool Filter(const Ref<MSG::MsgPetInfo>& pet) const;
     bool Filter(const Ref<PetConfig>& species) const;
 
+    /// The types and ranks that `Filter` lets through: under an equal choice a species filters alike. The
+    /// classify window edits them in place, so a list that keeps results compares the choice each time.
+    struct Choice {
+        List<ePetAttributeType> types;
+        List<ePetRank> ranks;
+
+        bool operator==(const Choice&) const = default;
+    };
+    Choice GetChoice() const { return {*filterAttributeTypes, *filterPetRanks}; }
+    bool HasChoice(const Choice& choice) const {
+        return *filterAttributeTypes == choice.types && *filterPetRanks == choice.ranks;
+    }
+
     /// Has the grid order its children by their pets in `TransformToPetInfoDict`; those without one first.
     /// Either value of `showSortAssert` gives the same order.
     void SetUIGridSortor(Handle<Grid> grid, bool showSortAssert);

@@ -145,19 +145,11 @@ void PetComputerContainer::Refresh(bool isResposition) {
     for (const char* unused : {"SelectSprite", "OKReleaseButton"}) {
         ShowIfPresent(unused, false);
     }
-    const auto& stored = PetMgr::Instance().GetBagAllPetInfo();
-    std::vector<ListedPet> listed;
-    listed.reserve(stored.size());
-    for (const auto& [slot, pet] : stored) {
-        if (petFilterWidget->Filter(pet)) {
-            listed.push_back({petFilterWidget->SortKeyOf(pet), listed.size(), slot, pet});
-        }
-    }
     // A re-open over an unchanged storage keeps its list: a full one takes some ten thousand comparisons.
-    if (listed != lastListed) {
+    if (ListStorage()) {
         std::vector<const ListedPet*> order;
-        order.reserve(listed.size());
-        for (const ListedPet& entry : listed) {
+        order.reserve(lastListed.size());
+        for (const ListedPet& entry : lastListed) {
             order.push_back(&entry);
         }
         std::sort(order.begin(), order.end(), [](const ListedPet* lhs, const ListedPet* rhs) {
@@ -169,7 +161,6 @@ void PetComputerContainer::Refresh(bool isResposition) {
             petDict.Set(entry->slot, entry->pet);
             listedSlots.push_back(entry->slot);
         }
-        lastListed = std::move(listed);
     }
     numberLabel->SetText(Format("{0}/{1}", petDict.Count(),
                                 ValueMgr::Instance().GetValueNumber(eValueType::eVT_PetBagCapacity)));
@@ -184,6 +175,56 @@ void PetComputerContainer::Refresh(bool isResposition) {
     for (const Ref<PetComputerGridItem>& cell : multiRowWrapContent->GetValues()) {
         cell->SetCheck(false);
     }
+}
+
+bool PetComputerContainer::ListStorage() {
+    if (!petFilterWidget->HasChoice(filteredBy)) {
+        filteredBy = petFilterWidget->GetChoice();
+        filtered.clear();
+    }
+    const auto& stored = PetMgr::Instance().GetBagAllPetInfo();
+    filtered.resize(stored.Count());
+    std::size_t place = 0;
+    std::size_t listed = 0;
+    bool changed = false;
+    for (const auto& [slot, pet] : stored) {
+        if (!Passes(place++, pet)) {
+            continue;
+        }
+        const PetFilterWidget::SortKey key = petFilterWidget->SortKeyOf(pet);
+        if (!changed && listed < lastListed.size()) {
+            const ListedPet& last = lastListed[listed];
+            if (last.key == key && last.slot == slot && last.pet == pet) {
+                ++listed;
+                continue;
+            }
+        }
+        if (!changed) {
+            changed = true;
+            lastListed.resize(listed);
+        }
+        lastListed.push_back({key, listed++, slot, pet});
+    }
+    if (listed != lastListed.size()) {
+        changed = true;
+        lastListed.resize(listed);
+    }
+    return changed;
+}
+
+// A species without a row is looked up again each time, as its miss is logged.
+bool PetComputerContainer::Passes(std::size_t place, const Ref<MSG::MsgPetInfo>& pet) {
+    std::optional<FilteredPet>& kept = filtered[place];
+    if (kept && kept->species == pet->petCfgId) {
+        return kept->passes;
+    }
+    const Ref<PetConfig> species = PetConfigMgr::Instance().GetConfig(static_cast<int>(pet->petCfgId));
+    const bool passes = petFilterWidget->Filter(species);
+    kept.reset();
+    if (species) {
+        kept = FilteredPet{pet->petCfgId, passes};
+    }
+    return passes;
 }
 
 void PetComputerContainer::RefreshTeamContainer() {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/base/callback.h"
@@ -74,6 +75,16 @@ private:
         bool operator==(const ListedPet&) const = default;
     };
 
+    /// A stored pet's pass through the filter, kept while its species and the filter's choice stay (the pet
+    /// table is loaded once, at launch).
+    struct FilteredPet {
+        std::uint32_t species = 0;
+        bool passes = false;
+    };
+
+    /// Lists the stored pets the filter lets through into `lastListed`; tells whether that changed.
+    bool ListStorage();
+    bool Passes(std::size_t place, const Ref<MSG::MsgPetInfo>& pet);
     void InitItemFunc(int key, int entry);
     void ToggleByButton();
     void onSelectedPet(std::uint32_t slot, Ref<MSG::MsgPetInfo> pet);
@@ -92,6 +103,9 @@ private:
     List<std::uint32_t> listedSlots;
     /// What the last refresh let through, in the storage's order: the same again sorts alike.
     std::vector<ListedPet> lastListed;
+    /// By the storage's order; each is known for its species under `filteredBy`, or not yet.
+    std::vector<std::optional<FilteredPet>> filtered;
+    PetFilterWidget::Choice filteredBy;
     Action<> onCloseAction;
     bool isReinforce = false;
     std::uint32_t needStar = 1;
