@@ -212,12 +212,14 @@ bool PetComputerContainer::ListStorage() {
     return changed;
 }
 
-// A species without a row is looked up again each time, as its miss is logged.
 bool PetComputerContainer::Passes(std::size_t place, const Ref<MSG::MsgPetInfo>& pet) {
+    const std::optional<FilteredPet>& kept = filtered[place];
+    return kept && kept->species == pet->petCfgId ? kept->passes : FilterAgain(place, pet);
+}
+
+// A species without a row is looked up again each time, as its miss is logged.
+bool PetComputerContainer::FilterAgain(std::size_t place, const Ref<MSG::MsgPetInfo>& pet) {
     std::optional<FilteredPet>& kept = filtered[place];
-    if (kept && kept->species == pet->petCfgId) {
-        return kept->passes;
-    }
     const Ref<PetConfig> species = PetConfigMgr::Instance().GetConfig(static_cast<int>(pet->petCfgId));
     const bool passes = petFilterWidget->Filter(species);
     kept.reset();

@@ -85,6 +85,7 @@ private:
     /// Lists the stored pets the filter lets through into `lastListed`; tells whether that changed.
     bool ListStorage();
     bool Passes(std::size_t place, const Ref<MSG::MsgPetInfo>& pet);
+    bool FilterAgain(std::size_t place, const Ref<MSG::MsgPetInfo>& pet);
     void InitItemFunc(int key, int entry);
     void ToggleByButton();
     void onSelectedPet(std::uint32_t slot, Ref<MSG::MsgPetInfo> pet);
