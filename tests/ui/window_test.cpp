@@ -7,6 +7,8 @@
 #include "engine/scene/prefab_xml.h"
 #include "engine/scene/scene_loop.h"
 #include "support/harness.h"
+#include "support/log_check.h"
+#include "ui/framework/layouts_ahead.h"
 #include "ui/framework/ui_mgr.h"
 #include "ui/ui_context_mgr.h"
 #include "ui/ui_init_mgr.h"
@@ -95,8 +97,8 @@ protected:
         // A test that ends without settling leaves its last hooks in the story.
         story.clear();
         UIRoot::Create("UI Root");
-        Assets::SetResolver([](const std::string& bundle) -> Ref<AssetBundle> {
-            if (!bundle.starts_with("ui/")) {
+        Assets::SetResolver([this](const std::string& bundle) -> Ref<AssetBundle> {
+            if (!bundle.starts_with("ui/") || bundle == goneBundle) {
                 return nullptr;
             }
             const OrderedMap<std::string, std::string> settings{
@@ -130,6 +132,8 @@ protected:
     PageUI& page = PageUI::Instance();
     MenuUI& menu = MenuUI::Instance();
     BoxUI& box = BoxUI::Instance();
+    // A bundle that can no longer be had.
+    std::string goneBundle;
 };
 
 TEST_F(Windows, CarryOutRequestsInOrderAndDropNeedlessOnes) {
@@ -336,6 +340,29 @@ TEST_F(Windows, APictureChangedWhileTheWindowWasClosedIsOnItsWayAsItOpensAgain) 
     album.SetVisible(true);
     EXPECT_TRUE(Texture::IsAnyUnpacking());
     Settle();
+}
+
+// A window's first load places the layout read ahead for it, whatever its bundle holds by then; the one after
+// the window let it go reads the bundle again.
+TEST_F(Windows, ALayoutReadAheadIsWhatItsWindowsFirstLoadPlaces) {
+    LayoutsAhead& ahead = LayoutsAhead::Instance();
+    ahead.Read("ShelfUI");
+    RunFor(3);
+    goneBundle = "ui/shelfui";
+    ShelfUI& shelf = ShelfUI::Instance();
+    ASSERT_TRUE(shelf.CheckLoadResource());
+    EXPECT_FALSE(ahead.IsHeld("ShelfUI"));
+    EXPECT_EQ(shelf.GetSceneNode()->Parent(), UIMgr::Instance().UiRoot());
+    EXPECT_TRUE(shelf.GetSceneNode()->Find("CloseButton"));
+    shelf.SetVisible(true);
+    EXPECT_EQ(Settle(), "ShelfUI.preOpen ShelfUI.afterOpen ");
+
+    shelf.SetVisible(false);
+    Settle();
+    shelf.Release();
+    RunFor(3);
+    EXPECT_FALSE(shelf.CheckLoadResource());
+    test::ExpectError("ShelfUI");
 }
 
 // What is loaded while the game goes on towards the world, and whose names the bundle policy knows.

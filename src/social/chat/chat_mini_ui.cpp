@@ -11,6 +11,7 @@
 #include "social/chat/chat_mgr.h"
 #include "social/chat/chat_tool.h"
 #include "social/chat/chat_ui.h"
+#include "ui/framework/layouts_ahead.h"
 #include "ui/trvx_ui_tool.h"
 
 namespace wm {
@@ -72,6 +73,8 @@ std::string ChatMiniUI::ResourceName() {
 
 void ChatMiniUI::Init() {
     TBaseUI::Init();
+    // The chat opens from here: its layout is read while the game loads, so its first open only places it.
+    LayoutsAhead::Instance().Read(TRVXUITool::GetResourceName("ChatUI"));
     ChatMgr::Instance().OnTalkMsgSyncAction.Add(this, &ChatMiniUI::OnTalkMsgSync);
     BrocastMgr::Instance().OnBrocastInfoUpdateAction.Add(this, &ChatMiniUI::updateInfo);
 }

@@ -14,6 +14,7 @@
 #include "engine/scene/prefab.h"
 #include "engine/tween/tweener.h"
 #include "ui/framework/launch_windows.h"
+#include "ui/framework/layouts_ahead.h"
 #include "ui/framework/ui_mgr.h"
 #include "ui/framework/window_host.h"
 
@@ -80,6 +81,8 @@ void BaseUI::LoadResource() {
     }
     const std::string name = ResourceName();
     const Handle<Node> placed = IsInLaunchScene(name) ? UIMgr::Instance().UiRoot()->Find(name) : nullptr;
+    // A layout read ahead let go of its bundle then.
+    const bool isFromBundle = !placed && !LayoutsAhead::Instance().IsHeld(name);
     parentGO = placed ? placed : InstantiateLayout(name);
     if (!parentGO) {
         return;
@@ -92,13 +95,16 @@ void BaseUI::LoadResource() {
     parentGO->SetName(name);
     parentGO->SetActive(isHasOpen);
     OnResourceLoaded();
-    if (!placed) {
+    if (isFromBundle) {
         WindowHost::UnloadLayoutBundle("ui/" + ToLower(name));
     }
 }
 
 Handle<Node> BaseUI::InstantiateLayout(const std::string& name) {
-    Ref<Prefab> layout = LocalAssetMgr::Instance().LoadUIForOneWindow(name);
+    Ref<Prefab> layout = LayoutsAhead::Instance().Take(name);
+    if (!layout) {
+        layout = LocalAssetMgr::Instance().LoadUIForOneWindow(name);
+    }
     const Handle<Node> root = layout ? Prefab::Place(std::move(layout), UIMgr::Instance().UiRoot()) : nullptr;
     if (!Contains(name, kLoadingWindow) && !Edition::IsVest()) {
         WindowHost::CountLoadedLayout("ui/" + ToLower(name));
