@@ -90,13 +90,14 @@ void FiftyCharacters(benchmark::State& state, const std::string& scene) {
 }
 BENCHMARK_CAPTURE(FiftyCharacters, Village, "scene/main/village")->Unit(benchmark::kMillisecond);
 
-// The same, drawn at 1280 x 720 with smooth edges, and read back.
+// The same, drawn at 1280 x 720 with smooth edges, and read back into one picture.
 void FiftyCharactersRasterised(benchmark::State& state, const std::string& scene) {
     Crowd crowd(scene);
-    Renderer::Capture();
+    Image picture;
+    Renderer::Capture(picture);
     for (auto _ : state) {
         crowd.RunFrame();
-        Renderer::Capture();
+        Renderer::Capture(picture);
     }
     state.counters["triangles"] = Renderer::Stats().triangles;
 }
@@ -108,11 +109,13 @@ BENCHMARK_CAPTURE(FiftyCharactersRasterised, Village, "scene/main/village")
 void VillageFrame(benchmark::State& state, int level) {
     QualitySettings::SetQualityLevel(level);
     Crowd crowd("scene/main/village");
-    Renderer::Capture();
+    // One picture serves every frame, as it would a caller that captures again and again.
+    Image picture;
+    Renderer::Capture(picture);
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         crowd.RunFrame();
-        Renderer::Capture();
+        Renderer::Capture(picture);
     }
     // The software rasteriser draws on threads of its own, so only the wall clock sees what a level saves.
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;

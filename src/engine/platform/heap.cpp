@@ -19,7 +19,14 @@ namespace {
 // mapping is given back when it is freed.
 constexpr int kMappedFromBytes = 256 * 1024;
 
+// The software driver bins each part of a frame's triangles in blocks of tens of kilobytes and frees them
+// once the part is drawn. At the C library's threshold of 128 kB the heap gave those pages back at once, and
+// the next part took them afresh, a fault every 4 kB: about 650 a frame of the village at the lowest level.
+// What stays free below this is handed back at a scene change (`ReturnFreePages`).
+constexpr int kTrimmedFromBytes = 8 * 1024 * 1024;
+
 [[maybe_unused]] const bool kFixedThreshold = mallopt(M_MMAP_THRESHOLD, kMappedFromBytes) == 1;
+[[maybe_unused]] const bool kFixedTrim = mallopt(M_TRIM_THRESHOLD, kTrimmedFromBytes) == 1;
 #endif
 
 #if defined(__linux__)

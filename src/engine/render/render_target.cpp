@@ -458,13 +458,20 @@ void RenderTarget::Bind(int unit, Alpha) {
 }
 
 Image RenderTarget::ReadPixels() {
+    Image result;
+    ReadPixels(result);
+    return result;
+}
+
+void RenderTarget::ReadPixels(Image& into) {
     Bind(0);
     const DrawingPause pause;
-    Image result{width, height, std::vector<std::uint8_t>(std::size_t{Image::kChannels} * width * height)};
+    into.width = width;
+    into.height = height;
+    into.pixels.resize(std::size_t{Image::kChannels} * width * height);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Get());
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, result.pixels.data());
-    result.FlipVertically();
-    return result;
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, into.pixels.data());
+    into.FlipVertically();
 }
 
 }  // namespace wm

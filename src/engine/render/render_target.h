@@ -40,6 +40,8 @@ public:
     void Bind(int unit, Alpha alpha = Alpha::Straight) override;
 
     Image ReadPixels();
+    /// Into `into`, whose pixels' storage serves again when it is of this size.
+    void ReadPixels(Image& into);
 
     /// Stretches `picture` over all of it, opaque, as though drawn now. A target with samples waits for
     /// anything else to be drawn or cleared first: resolved before that, it takes the picture straight into

@@ -110,6 +110,12 @@ bool CoverCapture(RenderTarget& picture) {
 }
 
 Image Capture() {
+    Image picture;
+    Capture(picture);
+    return picture;
+}
+
+void Capture(Image& into) {
     Display::RequireContext();
     RenderTarget& target = CaptureTarget();
     // Made before the frame's figures start: they count the frame's own uploads. The frame clears it all.
@@ -118,9 +124,8 @@ Image Capture() {
     Prepare();
     DrawFrame();
     capture = nullptr;
-    Image picture = target.ReadPixels();
-    MakeOpaque(picture);
-    return picture;
+    target.ReadPixels(into);
+    MakeOpaque(into);
 }
 
 void SetScreenCovered(bool covered) {

@@ -51,6 +51,10 @@ void DrawFrame();
 /// A picture of things as they stand, of the screen's size. Works without a window.
 Image Capture();
 
+/// The same into `into`, whose pixels' storage serves again when it is of the screen's size: such a picture
+/// is megabytes, and memory of that size comes fresh from the system, a page fault every 4 kB.
+void Capture(Image& into);
+
 /// In a capture, which waits for every picture it shows.
 bool IsCapturing();
 

@@ -509,6 +509,26 @@ TEST_F(CameraTest, AStretchedSceneLooksTheSameWhetherOrNotSomethingIsDrawnOverIt
     QualitySettings::SetQualityLevel(QualitySettings::kHighestLevel);
 }
 
+// A picture kept for captures takes each one whole, whatever it held before: another size, other pixels.
+TEST_F(CameraTest, ACaptureIntoAKeptPictureIsAFreshOne) {
+    const Handle<MeshRenderer> card = AddCard({}, kRed);
+    const Image fresh = Capture();
+    for (const Vec2 side : {Screen::Size() * 2.0F, Vec2(3, 2)}) {
+        Image kept = Image::Filled(static_cast<int>(side.x), static_cast<int>(side.y), kGreen);
+        Renderer::Capture(kept);
+        EXPECT_EQ(kept.width, fresh.width);
+        EXPECT_EQ(kept.height, fresh.height);
+        EXPECT_EQ(kept.pixels, fresh.pixels) << "kept at " << side.x << " x " << side.y;
+    }
+
+    Image kept;
+    Renderer::Capture(kept);
+    card->GetMaterial()->color = kGreen;
+    Renderer::Capture(kept);
+    EXPECT_EQ(ColorIn(kept, {}), kGreen);
+    EXPECT_EQ(kept.pixels, Capture().pixels);
+}
+
 TEST_F(CameraTest, TheMainCameraIsTheNewestThatIsActive) {
     const Handle<Node> second = camera->GetNode()->Clone();
     EXPECT_EQ(Camera::Main()->GetNode(), second);
