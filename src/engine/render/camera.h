@@ -81,6 +81,9 @@ public:
 
     /// Empty for the screen.
     Ref<RenderTarget> targetTexture;
+    /// The node of the widget that shows `targetTexture`, when one does: while it is out of the active
+    /// hierarchy, as in a window's frames before it shows, nobody sees the picture and it is not drawn.
+    Handle<Node> shownBy;
 
     /// When set, each material is drawn by its rule for the material's value of `replacementTag`.
     Ref<ReplacementShader> replacementShader;

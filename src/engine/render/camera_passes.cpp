@@ -181,6 +181,10 @@ void PaintCamera(const Camera& camera) {
     }
 }
 
+bool IsUnseen(const Camera& camera) {
+    return camera.shownBy && !camera.shownBy->ActiveInHierarchy();
+}
+
 void PaintCameras(bool intoTextures) {
     static std::vector<const Camera*> ordered;
     ordered.clear();
@@ -188,7 +192,7 @@ void PaintCameras(bool intoTextures) {
         return;
     }
     for (const Handle<Camera>& camera : Camera::All()) {
-        if (static_cast<bool>(camera->targetTexture) == intoTextures) {
+        if (static_cast<bool>(camera->targetTexture) == intoTextures && !IsUnseen(*camera)) {
             ordered.insert(std::ranges::upper_bound(ordered, camera->depth, {}, &Camera::depth),
                            camera.Get());
         }

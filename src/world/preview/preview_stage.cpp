@@ -12,6 +12,7 @@ namespace wm::PreviewStage {
 void Project(Camera& camera, TextureWidget& picture) {
     camera.targetTexture =
         MakeRef<RenderTarget>(picture.Width(), picture.Height(), RenderTarget::kSmoothSamples);
+    camera.shownBy = picture.GetNode();
     camera.SetEnabled(true);
     picture.SetTexture(camera.targetTexture);
 }

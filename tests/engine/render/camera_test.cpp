@@ -671,6 +671,33 @@ TEST_F(CameraTest, DrawsAMirroredModelIntoATextureFarFromTheOrigin) {
     EXPECT_EQ(picture.At(2, 2).a, 0);
 }
 
+// The picture of a widget's model is drawn only while the widget is in the active hierarchy: nobody sees it
+// in the frames before its window's first.
+TEST_F(CameraTest, APictureThatAWidgetShowsIsDrawnOnlyWhileTheWidgetIsActive) {
+    constexpr int kSide = 8;
+    const Handle<MeshRenderer> card = AddCard({}, kRed);
+    camera->targetTexture = MakeRef<RenderTarget>(kSide, kSide);
+    const Handle<Node> window = Node::Create("Window");
+    camera->shownBy = Node::Create("Picture", window);
+    Display::RequireContext();
+    const auto seen = [&] {
+        Renderer::DrawFrame();
+        return camera->targetTexture->ReadPixels().At(kSide / 2, kSide / 2);
+    };
+    EXPECT_EQ(seen(), kRed);
+    struct Case {
+        bool windowActive;
+        Color card;
+        Color seen;
+    };
+    for (const Case& one : {Case{false, kGreen, kRed}, Case{true, kGreen, kGreen}, Case{false, kRed, kGreen},
+                            Case{true, kRed, kRed}}) {
+        window->SetActive(one.windowActive);
+        card->GetMaterial()->color = one.card;
+        EXPECT_EQ(seen(), one.seen) << one.windowActive;
+    }
+}
+
 TEST_F(CameraTest, BlurSpreadsAnEdgeWhileItIsEnabled) {
     AddCard({}, kRed);
     const Vec3 outside(1.03F, 0, 0);
