@@ -680,9 +680,10 @@ void Texture::MarkUsed() {
 // was drawn into stays until the frame's end.
 std::size_t Texture::MakeRoom(std::size_t bytes, const Texture* coming) {
     const double now = Time::UnscaledNow();
-    std::size_t held = bytes + DriverBytes() + ArrivingBytes(coming);
+    const std::size_t arriving = ArrivingBytes(coming);
+    std::size_t held = bytes + DriverBytes() + arriving;
     if (held <= kBudgetBytes) {
-        return held;
+        return held - arriving;
     }
     const double shownLast = LastPictureBefore(now);
     std::vector<Texture*> leaving;
@@ -701,7 +702,7 @@ std::size_t Texture::MakeRoom(std::size_t bytes, const Texture* coming) {
         held -= Uploaded().at(texture);
         texture->LeaveDriver();
     }
-    return held;
+    return held - arriving;
 }
 
 void TextureArrival::Begins(const Unpacking& unpacking) {
