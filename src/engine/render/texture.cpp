@@ -26,6 +26,15 @@
 
 namespace wm {
 namespace {
+struct Unpacking;
+}  // namespace
+
+/// Makes room within the budget for a copy that begins to come into the driver before any bind counts it.
+struct TextureArrival {
+    static void Begins(const Unpacking& unpacking);
+};
+
+namespace {
 
 // A window's pictures stay in the driver for a while after it closes, in case it opens again; a long game
 // would otherwise hold every picture that it ever showed.
@@ -84,13 +93,16 @@ struct Unpacking {
         return mipLevels > 0 ? bytes * 4 / 3 : bytes;
     }
 
-    bool IsLarge() const {
+    /// Of the whole copy, with its halved copies.
+    std::size_t Bytes() const {
         std::size_t bytes = 0;
         for (std::size_t index = 0; index < bands.size(); ++index) {
             bytes += BandBytes(index);
         }
-        return bytes > kAtOnceBytes;
+        return bytes;
     }
+
+    bool IsLarge() const { return Bytes() > kAtOnceBytes; }
 
     bool Failed() const {
         return std::ranges::any_of(bands, [](const auto& band) { return !band->error.empty(); });
@@ -110,6 +122,19 @@ using UnpackingMap = std::map<std::pair<const Texture*, Texture::Alpha>, std::sh
 UnpackingMap& Unpackings() {
     static auto& unpackings = *new UnpackingMap;
     return unpackings;
+}
+
+/// The copies begun in the driver for pictures that no bind has counted yet, but `coming`'s: a window's
+/// pictures come while the frames before its first one run.
+std::size_t ArrivingBytes(const Texture* coming) {
+    std::size_t bytes = 0;
+    for (const auto& [key, unpacking] : Unpackings()) {
+        if (key.first != coming && unpacking->arriving.Exists() &&
+            !Uploaded().contains(const_cast<Texture*>(key.first))) {
+            bytes += unpacking->Bytes();
+        }
+    }
+    return bytes;
 }
 
 /// How the textures that have let go of their file's bytes read them again.
@@ -292,6 +317,9 @@ void StartBand(const std::shared_ptr<Unpacking>& unpacking, std::size_t index) {
             if (!result->error.empty()) {
                 LogCaught(unpacking->path, Error(result->error));
             } else if (Display::HasContext()) {
+                if (!unpacking->arriving.Exists()) {
+                    TextureArrival::Begins(*unpacking);
+                }
                 Send(*unpacking, index);
             }
             StartBands(unpacking);
@@ -550,6 +578,8 @@ Texture::~Texture() {
 // their way drops them with its copy, and is unpacked anew if it is drawn again.
 void Texture::ReleaseIdle() {
     const double now = Time::UnscaledNow();
+    // The frame has listed what it draws: what it left out has left the GUI, even when it listed nothing.
+    LatestListing() = now;
     static double lastSweep = 0;
     const bool sweeping = now - lastSweep >= kSweepSeconds;
     lastSweep = sweeping ? now : lastSweep;
@@ -639,35 +669,52 @@ void Texture::MarkUsed() {
     lastBound = Time::UnscaledNow();
 }
 
-// A picture that uploads past the budget first makes room from what the last frame did not show, idle longest
-// first, so that a new window's pictures do not pile onto the last one's until the frame ends. What the last
-// frame showed stays until this one ends, since this one may show it again further on: it would come back at
-// once, and make room in its turn by pushing out the next one. Only what the GUI no longer lists, as the
-// pictures of a window closed since, is known not to be drawn again, and goes too. A picture whose pixels are
-// on their way holds nothing yet that its leaving would free. Only pictures that can be uploaded again leave
-// here: what was drawn into stays until the frame's end.
-void Texture::NoteUploaded(std::size_t bytes) {
+// A picture that comes into the driver past the budget first makes room from what the last frame did not
+// show, idle longest first, so that a new window's pictures do not pile onto the last one's until the frame
+// ends. What the last frame showed stays until this one ends, since this one may show it again further on: it
+// would come back at once, and make room in its turn by pushing out the next one. Only what the GUI no longer
+// lists, as the pictures of a window closed since, is known not to be drawn again, and goes too; what it
+// lists now is about to be drawn. A picture whose pixels are on their way holds nothing yet that its leaving
+// would free, but the copies they come into count: a window's pictures come before its first frame, and stood
+// in the driver beside all that the budget kept. Only pictures that can be uploaded again leave here: what
+// was drawn into stays until the frame's end.
+std::size_t Texture::MakeRoom(std::size_t bytes, const Texture* coming) {
     const double now = Time::UnscaledNow();
-    std::size_t held = bytes + DriverBytes();
+    const std::size_t arriving = ArrivingBytes(coming);
+    std::size_t held = bytes + DriverBytes() + arriving;
+    if (held <= kBudgetBytes) {
+        return held - arriving;
+    }
     const double shownLast = LastPictureBefore(now);
-    if (held > kBudgetBytes) {
-        std::vector<Texture*> leaving;
-        for (const auto& entry : Uploaded()) {
-            Texture* texture = entry.first;
-            if ((texture->lastBound < shownLast || texture->LeftTheGui(now)) && !texture->IsAwaited(now) &&
-                typeid(*texture) == typeid(Texture) && !IsArriving(texture)) {
-                leaving.push_back(texture);
-            }
-        }
-        std::ranges::sort(leaving, {}, &Texture::lastBound);
-        for (Texture* texture : leaving) {
-            if (held <= kBudgetBytes) {
-                break;
-            }
-            held -= Uploaded().at(texture);
-            texture->LeaveDriver();
+    std::vector<Texture*> leaving;
+    for (const auto& entry : Uploaded()) {
+        Texture* texture = entry.first;
+        if ((texture->lastBound < shownLast || texture->LeftTheGui(now)) && !texture->IsListed() &&
+            !texture->IsAwaited(now) && typeid(*texture) == typeid(Texture) && !IsArriving(texture)) {
+            leaving.push_back(texture);
         }
     }
+    std::ranges::sort(leaving, {}, &Texture::lastBound);
+    for (Texture* texture : leaving) {
+        if (held <= kBudgetBytes) {
+            break;
+        }
+        held -= Uploaded().at(texture);
+        texture->LeaveDriver();
+    }
+    return held - arriving;
+}
+
+void TextureArrival::Begins(const Unpacking& unpacking) {
+    const auto entry = std::ranges::find_if(
+        Unpackings(), [&](const auto& candidate) { return candidate.second.get() == &unpacking; });
+    if (entry != Unpackings().end() && !Uploaded().contains(const_cast<Texture*>(entry->first.first))) {
+        Texture::MakeRoom(unpacking.Bytes(), entry->first.first);
+    }
+}
+
+void Texture::NoteUploaded(std::size_t bytes) {
+    const std::size_t held = MakeRoom(bytes, this);
     Uploaded()[this] += bytes;
     ++Renderer::Stats().textureUploads;
     Renderer::Stats().mostTextureBytes = std::max(Renderer::Stats().mostTextureBytes, held);

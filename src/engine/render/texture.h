@@ -101,7 +101,12 @@ protected:
     TextureWrap wrap = TextureWrap::Clamp;
 
 private:
+    friend struct TextureArrival;
+
     static void ReleaseIdle();
+    /// Past the budget, lets go of what is not about to be drawn to make room for `bytes` that `coming`
+    /// brings into the driver, and tells how much the copies that binds have counted then hold with them.
+    static std::size_t MakeRoom(std::size_t bytes, const Texture* coming);
 
     /// Whether a window asked for its copy in the driver and has not drawn it since.
     bool IsAwaited(double now) const;

@@ -156,5 +156,51 @@ TEST_F(TextureBands, PicturesTheGuiNoLongerListsMakeRoomForNewOnes) {
     }
 }
 
+// A window's pictures come into the driver while the frames before its first one run, before any bind counts
+// them, and stood there beside all that the budget kept. The copy they come into makes room as an upload
+// does: from what the GUI no longer lists, which shows whole again when its window comes back; what it still
+// lists stays.
+TEST_F(TextureBands, ArrivingPicturesMakeRoomBeforeTheyAreDrawn) {
+    const Page small{"a window's page", 1024, 1024, 2, true};
+    const Page large{"a full page", 2048, 2048, 2, true};
+    const std::size_t smallBytes =
+        std::size_t{Image::kChannels} * small.width * small.bandHeight * small.bands * 4 / 3;
+    Display::RequireContext();
+    for (const bool firstStays : {false, true}) {
+        SCOPED_TRACE(firstStays ? "the first window stays" : "the first window closes");
+        const auto show = [&](const Page& page, const char* at) {
+            const auto sprite = Build(Format(R"(<Sprite size="160 160" at="{0}"/>)", at))->Get<Sprite>();
+            sprite->SetAtlas(LoadPage(page));
+            sprite->SetSpriteName("a");
+            return sprite;
+        };
+        const auto first = show(small, "-100 0");
+        static_cast<void>(Capture());
+        const std::size_t heldWithFirst = Texture::DriverBytes();
+        first->GetNode()->SetActive(firstStays);
+        Step();
+        // Asked for as an opening window asks, before it shows.
+        const auto second = show(large, "100 0");
+        second->GetNode()->SetActive(false);
+        second->GetAtlas()->GetTexture()->Prepare(Texture::Alpha::Premultiplied);
+        for (int frame = 0; frame < 100 && Texture::IsAnyUnpacking(); ++frame) {
+            Step();
+        }
+        ASSERT_FALSE(Texture::IsAnyUnpacking());
+        EXPECT_EQ(Texture::DriverBytes(), firstStays ? heldWithFirst : heldWithFirst - smallBytes);
+
+        first->GetNode()->SetActive(true);
+        second->GetNode()->SetActive(true);
+        const Image picture = Capture();
+        for (const float x : {-100.0F, 100.0F}) {
+            EXPECT_LT(glm::distance(ColorAt(picture, {x, 40}).ToVec4(), Vec4(1, 0, 0, 1)), 0.06F) << x;
+            EXPECT_LT(glm::distance(ColorAt(picture, {x, -40}).ToVec4(), Vec4(0, 0, 1, 1)), 0.06F) << x;
+        }
+        first->GetNode()->Destroy();
+        second->GetNode()->Destroy();
+        Texture::ReleaseAll();
+    }
+}
+
 }  // namespace
 }  // namespace wm::test
