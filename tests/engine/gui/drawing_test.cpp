@@ -651,6 +651,12 @@ class CountedLabel : public Label {
 public:
     int Prepared() const { return prepared; }
     int Filled() const { return filled; }
+    int Measured() const { return measured; }
+
+    Vec2 Size() const override {
+        ++measured;
+        return Label::Size();
+    }
 
 protected:
     void Prepare() const override {
@@ -665,10 +671,12 @@ protected:
 private:
     mutable int prepared = 0;
     mutable int filled = 0;
+    mutable int measured = 0;
 };
 
-// Ten rows in a view of two. Those outside are neither laid out nor filled, and once scrolled in, changed
-// while away or not, they show as rows built in view do.
+// Ten rows in a view of two. Those outside are neither laid out nor filled, nor is a one-line text that
+// follows its size measured; and once scrolled in, changed while away or not, they show as rows built in view
+// do.
 TEST_F(GuiDrawing, RowsOutsideTheClipShowWhenScrolledInAsRowsBuiltInView) {
     const auto build = [this](float contentY, const char* firstText) {
         std::string rows;
@@ -677,6 +685,7 @@ TEST_F(GuiDrawing, RowsOutsideTheClipShowWhenScrolledInAsRowsBuiltInView) {
                 <ColorRect size="380 80" color="503020"/>
                 <Sprite name="Icon" sprite="quarters" at="150 0" size="60 60"/>
                 <Label name="Text" text="Row {0}" fontSize="30" size="240 40" shadow="2 -2"/>
+                <Node name="OneLine" at="-100 -20"/>
             </Node>)",
                            row, 50 - (100 * row));
         }
@@ -686,17 +695,23 @@ TEST_F(GuiDrawing, RowsOutsideTheClipShowWhenScrolledInAsRowsBuiltInView) {
         const Handle<CountedLabel> counted = Find("Row1")->Add<CountedLabel>();
         counted->SetSize({100, 30});
         counted->SetText("counted");
+        const Handle<CountedLabel> following = Find("Row0/OneLine")->Add<CountedLabel>();
+        following->SetSize({200, 30});
+        following->SetOverflow(Overflow::ResizeHeight);
+        following->SetMaxLines(1);
+        following->SetText("12:34:56");
         Get<Label>("Row0/Text")->SetText(firstText);
-        return std::pair(layout, counted);
+        return std::tuple(layout, counted, following);
     };
-    const auto [inView, inViewCounted] = build(0, "Changed");
+    const auto [inView, inViewCounted, inViewFollowing] = build(0, "Changed");
     const Image builtInView = Capture();
     inView->DestroyNow();
 
-    const auto [away, counted] = build(-1000, "Row 0");
+    const auto [away, counted, following] = build(-1000, "Row 0");
     Step();
     EXPECT_EQ(counted->Prepared(), 0);
     EXPECT_EQ(counted->Filled(), 0);
+    EXPECT_EQ(following->Measured(), 0);
     Get<Label>("Row0/Text")->SetText("Changed");
     Get<Sprite>("Row0/Icon")->SetColor(*Color::FromHex("FFFFFF"));
     Step();

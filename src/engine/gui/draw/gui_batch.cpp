@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "engine/gui/draw/opaque_centre.h"
+#include "engine/gui/label.h"
 #include "engine/gui/local_space.h"
 #include "engine/gui/ui_root.h"
 #include "engine/gui/widget.h"
@@ -65,6 +66,21 @@ float LargeArea() {
 // A widget's alpha multiplies its colours' alphas only.
 Vec4 Faded(const Color& color, float alpha) {
     return color.ToVec4() * Vec4(1, 1, 1, alpha);
+}
+
+// A one-line label that follows its text stands within its most size, told without a layout: the rows of a
+// list beyond the clip then lay their headers out only when they come in.
+Rect ClipTestRect(const Widget& widget, bool keepsItsRect) {
+    if (keepsItsRect) {
+        return widget.LocalRect();
+    }
+    if (const auto* label = dynamic_cast<const Label*>(&widget)) {
+        if (const std::optional<Vec2> most = label->MostSize()) {
+            const Vec2 low = -PivotOffset(widget.GetPivot()) * *most;
+            return {low, low + *most};
+        }
+    }
+    return widget.LocalRect();
 }
 
 bool IsLarge(const std::array<Vec2, 4>& corners, float largeArea) {
@@ -334,7 +350,7 @@ bool GuiBatch::IsOutside(const Widget& widget, const Rect& clip) {
     if (!reach) {
         return false;
     }
-    const Rect local = widget.LocalRect();
+    const Rect local = ClipTestRect(widget, widget.KeepsItsRect());
     return !Overlap(TransformRect(widget.node->LocalToWorld(), {local.min - *reach, local.max + *reach}),
                     clip);
 }
