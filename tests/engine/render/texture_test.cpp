@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "engine/base/format.h"
 #include "engine/base/workers.h"
@@ -18,14 +19,16 @@
 namespace wm::test {
 namespace {
 
-using TextureBands = GuiTest;
-
 struct Page {
     std::string name;
     int width = 0;
     int bandHeight = 0;
     int bands = 0;
     bool unpacksAtOnce = false;
+
+    std::size_t PixelBytes() const { return std::size_t{Image::kChannels} * width * bandHeight * bands; }
+    // With its halved copies, which add a third.
+    std::size_t DriverBytes() const { return PixelBytes() * 4 / 3; }
 };
 
 // The top half red, the bottom half blue, each band a file of its own.
@@ -45,6 +48,23 @@ Ref<Atlas> LoadPage(const Page& page) {
     return MakeRef<AssetBundle>("art", std::move(files))->Load<Atlas>("page");
 }
 
+class TextureBands : public GuiTest {
+protected:
+    // A sprite showing the whole page, centred at `at`.
+    Handle<Sprite> Show(const Page& page, std::string_view at = "0 0") {
+        const auto sprite = Build(Format(R"(<Sprite size="160 160" at="{0}"/>)", at))->Get<Sprite>();
+        sprite->SetAtlas(LoadPage(page));
+        sprite->SetSpriteName("a");
+        return sprite;
+    }
+
+    // The page's red top and blue bottom, as drawn at `x`.
+    static void ExpectWholePage(const Image& picture, float x = 0) {
+        EXPECT_LT(glm::distance(ColorAt(picture, {x, 40}).ToVec4(), Vec4(1, 0, 0, 1)), 0.06F) << x;
+        EXPECT_LT(glm::distance(ColorAt(picture, {x, -40}).ToVec4(), Vec4(0, 0, 1, 1)), 0.06F) << x;
+    }
+};
+
 // A page of a window unpacks all its bands side by side, since the window's first frame waits for it. A
 // larger one, such as the loading screen's, keeps only a few bands in the heap ahead of the driver: all at
 // once, they stood there beside the driver's copy of the whole. Either way it shows whole once every band has
@@ -54,11 +74,8 @@ TEST_F(TextureBands, ALargePageKeepsFewBandsAheadOfTheDriverAndShowsWhole) {
                                   {"a large page", 2048, 128, 24, false}};
     for (const Page& page : pages) {
         SCOPED_TRACE(page.name);
-        const std::size_t pageBytes =
-            std::size_t{Image::kChannels} * page.width * page.bandHeight * page.bands;
-        const auto sprite = Build(R"(<Sprite size="160 160"/>)")->Get<Sprite>();
-        sprite->SetAtlas(LoadPage(page));
-        sprite->SetSpriteName("a");
+        const std::size_t pageBytes = page.PixelBytes();
+        const auto sprite = Show(page);
         Display::RequireContext();
 
         Workers::HoldResults(true);
@@ -82,9 +99,7 @@ TEST_F(TextureBands, ALargePageKeepsFewBandsAheadOfTheDriverAndShowsWhole) {
         if (!page.unpacksAtOnce) {
             EXPECT_LT(mostAhead, pageBytes / 2);
         }
-        const Image picture = Capture();
-        EXPECT_LT(glm::distance(ColorAt(picture, {0, 40}).ToVec4(), Vec4(1, 0, 0, 1)), 0.06F);
-        EXPECT_LT(glm::distance(ColorAt(picture, {0, -40}).ToVec4(), Vec4(0, 0, 1, 1)), 0.06F);
+        ExpectWholePage(Capture());
         sprite->GetNode()->Destroy();
     }
 }
@@ -93,10 +108,8 @@ TEST_F(TextureBands, ALargePageKeepsFewBandsAheadOfTheDriverAndShowsWhole) {
 // shows it beside the heap.
 TEST_F(TextureBands, DriverBytesCountACopyUntilItLeaves) {
     const Page page{"a window's page", 256, 64, 2, true};
-    const std::size_t pageBytes = std::size_t{Image::kChannels} * page.width * page.bandHeight * page.bands;
-    const auto sprite = Build(R"(<Sprite size="160 160"/>)")->Get<Sprite>();
-    sprite->SetAtlas(LoadPage(page));
-    sprite->SetSpriteName("a");
+    const std::size_t pageBytes = page.PixelBytes();
+    const auto sprite = Show(page);
     for (int frame = 0; frame < 100 && (frame == 0 || Texture::IsAnyUnpacking()); ++frame) {
         Workers::WaitForAll();
         static_cast<void>(Capture());
@@ -117,19 +130,11 @@ TEST_F(TextureBands, DriverBytesCountACopyUntilItLeaves) {
 // uploaded once, past the budget if need be.
 TEST_F(TextureBands, PicturesTheGuiNoLongerListsMakeRoomForNewOnes) {
     const Page page{"a full page", 2048, 2048, 2, true};
-    // With its halved copies, which add a third.
-    const std::size_t pageBytes =
-        std::size_t{Image::kChannels} * page.width * page.bandHeight * page.bands * 4 / 3;
+    const std::size_t pageBytes = page.DriverBytes();
     Display::RequireContext();
     for (const bool firstStays : {false, true}) {
         SCOPED_TRACE(firstStays ? "the first window stays" : "the first window closes");
-        const auto show = [&](const char* at) {
-            const auto sprite = Build(Format(R"(<Sprite size="160 160" at="{0}"/>)", at))->Get<Sprite>();
-            sprite->SetAtlas(LoadPage(page));
-            sprite->SetSpriteName("a");
-            return sprite->GetNode();
-        };
-        const Handle<Node> first = show("-100 0");
+        const Handle<Node> first = Show(page, "-100 0")->GetNode();
         static_cast<void>(Capture());
         // Past the budget with the first page alone, beside the capture's own samples.
         const std::size_t heldWithFirst = Texture::DriverBytes();
@@ -137,7 +142,7 @@ TEST_F(TextureBands, PicturesTheGuiNoLongerListsMakeRoomForNewOnes) {
         PictureWidget::PrepareUnder(*first);
         first->SetActive(firstStays);
         Step();
-        const Handle<Node> second = show("100 0");
+        const Handle<Node> second = Show(page, "100 0")->GetNode();
         static_cast<void>(Capture());
         if (firstStays) {
             EXPECT_GE(Renderer::Stats().mostTextureBytes, heldWithFirst + pageBytes);
@@ -146,9 +151,7 @@ TEST_F(TextureBands, PicturesTheGuiNoLongerListsMakeRoomForNewOnes) {
         } else {
             EXPECT_LT(Renderer::Stats().mostTextureBytes, heldWithFirst + pageBytes / 2);
             first->SetActive(true);
-            const Image picture = Capture();
-            EXPECT_LT(glm::distance(ColorAt(picture, {-100, 40}).ToVec4(), Vec4(1, 0, 0, 1)), 0.06F);
-            EXPECT_LT(glm::distance(ColorAt(picture, {-100, -40}).ToVec4(), Vec4(0, 0, 1, 1)), 0.06F);
+            ExpectWholePage(Capture(), -100);
         }
         first->Destroy();
         second->Destroy();
@@ -163,24 +166,17 @@ TEST_F(TextureBands, PicturesTheGuiNoLongerListsMakeRoomForNewOnes) {
 TEST_F(TextureBands, ArrivingPicturesMakeRoomBeforeTheyAreDrawn) {
     const Page small{"a window's page", 1024, 1024, 2, true};
     const Page large{"a full page", 2048, 2048, 2, true};
-    const std::size_t smallBytes =
-        std::size_t{Image::kChannels} * small.width * small.bandHeight * small.bands * 4 / 3;
+    const std::size_t smallBytes = small.DriverBytes();
     Display::RequireContext();
     for (const bool firstStays : {false, true}) {
         SCOPED_TRACE(firstStays ? "the first window stays" : "the first window closes");
-        const auto show = [&](const Page& page, const char* at) {
-            const auto sprite = Build(Format(R"(<Sprite size="160 160" at="{0}"/>)", at))->Get<Sprite>();
-            sprite->SetAtlas(LoadPage(page));
-            sprite->SetSpriteName("a");
-            return sprite;
-        };
-        const auto first = show(small, "-100 0");
+        const auto first = Show(small, "-100 0");
         static_cast<void>(Capture());
         const std::size_t heldWithFirst = Texture::DriverBytes();
         first->GetNode()->SetActive(firstStays);
         Step();
         // Asked for as an opening window asks, before it shows.
-        const auto second = show(large, "100 0");
+        const auto second = Show(large, "100 0");
         second->GetNode()->SetActive(false);
         second->GetAtlas()->GetTexture()->Prepare(Texture::Alpha::Premultiplied);
         for (int frame = 0; frame < 100 && Texture::IsAnyUnpacking(); ++frame) {
@@ -193,8 +189,7 @@ TEST_F(TextureBands, ArrivingPicturesMakeRoomBeforeTheyAreDrawn) {
         second->GetNode()->SetActive(true);
         const Image picture = Capture();
         for (const float x : {-100.0F, 100.0F}) {
-            EXPECT_LT(glm::distance(ColorAt(picture, {x, 40}).ToVec4(), Vec4(1, 0, 0, 1)), 0.06F) << x;
-            EXPECT_LT(glm::distance(ColorAt(picture, {x, -40}).ToVec4(), Vec4(0, 0, 1, 1)), 0.06F) << x;
+            ExpectWholePage(picture, x);
         }
         first->GetNode()->Destroy();
         second->GetNode()->Destroy();
