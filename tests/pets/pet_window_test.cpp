@@ -12,6 +12,7 @@
 #include "pets/pet_container_pos.h"
 #include "pets/pet_mgr.h"
 #include "pets/species/pet_info_ui.h"
+#include "pets/stats/pet_math.h"
 #include "pets/tables/pet_config.h"
 #include "pets/widgets/popup_attr_ui.h"
 #include "protocol/pets/pet_info.pb.h"
@@ -234,6 +235,27 @@ TEST_F(PetWindowGallery, EachTabOrPageButtonShowsItsPageAndMarksItsTabAlone) {
         if (marked == 0) {
             Shot(Format("pet_window_page_{0}", Find(page)->Name()));
         }
+    }
+}
+
+// A page that is not shown draws the pet selected meanwhile once it opens, each time it is hidden again.
+TEST_F(PetWindowGallery, AHiddenPageShowsThePetSelectedMeanwhileOnceItOpens) {
+    test::OpenFunctions({eFTT_PetDegree, eFTT_PetReinforce});
+    Open();
+    for (const int slot : {2, 1}) {
+        SCOPED_TRACE(slot);
+        Tap("TabContainer/TabButton1");
+        SelectSlot(slot);
+        const Ref<MSG::MsgPetInfo> pet = PetNewUI::Instance().GetCurrenctPetInfo();
+        Tap("TabContainer/TabButton2");
+        Settle();
+        EXPECT_EQ(TextOf("StageContainer/NumBgContainer/AttrContainer/AttrTitleLabel1/FromLabel"),
+                  std::to_string(PetMath::GetAttrValue(ePetValueType::ePVT_Hp, pet)));
+        Tap("PetNewUI/ReinforceButton");
+        Settle();
+        const std::string stars = "ReinforceContainer/StarContainer/FromStarContainer/StarSprite";
+        EXPECT_EQ(IsShown(stars + "1"), pet->star > 0);
+        EXPECT_FALSE(IsShown(stars + std::to_string(pet->star + 1)));
     }
 }
 

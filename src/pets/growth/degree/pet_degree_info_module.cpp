@@ -1,6 +1,7 @@
 #include "pets/growth/degree/pet_degree_info_module.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "config/item_config.h"
 #include "config/msg_cfg_tool.h"
@@ -141,8 +142,14 @@ PetDegreeInfoModule::PetDegreeInfoModule(Handle<Node> node) : IPetInfoModule(std
     OnClick("TopContainer/TipButton", [] { SmallRuleUI::Instance().ShowUIByValue(kDegreeRule); });
 }
 
+// Nothing of a hidden page shows, so it draws a pet that came while it was hidden when it opens.
 void PetDegreeInfoModule::Refresh(const Ref<MSG::MsgPetInfo>& pet) {
+    isDrawPending = !IsVisible();
     IPetInfoModule::Refresh(pet);
+}
+
+void PetDegreeInfoModule::RefreshShown() {
+    const Ref<MSG::MsgPetInfo> pet = msgPetInfo;
     if (!pet || !PetConfigMgr::Instance().GetConfig(pet->petCfgId, false)) {
         return;
     }
@@ -173,6 +180,7 @@ bool PetDegreeInfoModule::IsHaveRedPoint() const {
 
 void PetDegreeInfoModule::Clear() {
     IPetInfoModule::Clear();
+    isDrawPending = false;
     for (const Handle<Label>& label :
          {formPetIconNameLabel, toPetIconNameLabel, fromPetNameLabel, toPetNameLabel}) {
         label->SetText("");
@@ -190,6 +198,9 @@ void PetDegreeInfoModule::Clear() {
 
 void PetDegreeInfoModule::OnPreOpen() {
     IPetInfoModule::OnPreOpen();
+    if (std::exchange(isDrawPending, false)) {
+        RefreshShown();
+    }
     PetDegreeMgr& degrees = PetDegreeMgr::Instance();
     degrees.OnWearItemAction.Add(this, &PetDegreeInfoModule::OnWearItemAction);
     degrees.OnDegreeUpAction.Add(this, &PetDegreeInfoModule::OnDegreeUpAction);

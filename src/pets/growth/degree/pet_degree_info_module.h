@@ -36,6 +36,9 @@ public:
     void OnPreOpen() override;
     void OnPreClose() override;
 
+protected:
+    void RefreshShown() override;
+
 private:
     void ShowTopDegree();
     void ShowNextDegree();
@@ -75,6 +78,8 @@ private:
     Handle<Button> quickWearButton;
     Handle<Node> quickWearRedPointSprite;
     Ref<PetAdvancedConfig> petAdcancedCfg;
+    /// Set while a pet given to the hidden page waits to be drawn.
+    bool isDrawPending = false;
 };
 
 }  // namespace wm

@@ -1,5 +1,7 @@
 #include "pets/growth/star/pet_reinforce_info_module.h"
 
+#include <utility>
+
 #include "config/item_config.h"
 #include "config/msg_cfg_tool.h"
 #include "engine/gui/controls/button.h"
@@ -77,8 +79,14 @@ void PetReinforceInfoModule::ShowStars(const List<Handle<Node>>& sprites, int co
     }
 }
 
+// Nothing of a hidden page shows, so it draws a pet that came while it was hidden when it opens.
 void PetReinforceInfoModule::Refresh(const Ref<MSG::MsgPetInfo>& pet) {
+    isDrawPending = !IsVisible();
     IPetInfoModule::Refresh(pet);
+}
+
+void PetReinforceInfoModule::RefreshShown() {
+    const Ref<MSG::MsgPetInfo> pet = msgPetInfo;
     if (!pet || !SpeciesOf(*pet)) {
         return;
     }
@@ -111,10 +119,14 @@ void PetReinforceInfoModule::Clear() {
         row->Clear();
     }
     ClearMaterials();
+    isDrawPending = false;
 }
 
 void PetReinforceInfoModule::OnPreOpen() {
     IPetInfoModule::OnPreOpen();
+    if (std::exchange(isDrawPending, false)) {
+        RefreshShown();
+    }
     // With no pet shown at this moment, the star-up show stays off until the next opening.
     if (msgPetInfo && SpeciesOf(*msgPetInfo)) {
         PetNewUI::Instance().GetComputerContainer()->ShowByReinforce(msgPetInfo->star);

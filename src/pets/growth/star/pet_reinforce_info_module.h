@@ -38,6 +38,9 @@ public:
     void setFromStarNumber(int count) { ShowStars(fromStarSpriteList, count); }
     void setToStarNumber(int count) { ShowStars(toStarSpriteList, count); }
 
+protected:
+    void RefreshShown() override;
+
 private:
     static void ShowStars(const List<Handle<Node>>& sprites, int count);
 
@@ -57,6 +60,8 @@ private:
     Handle<Label> costGoldLabel;
     Handle<Button> reinforceButton;
     Handle<Node> upStarFxGO;
+    /// Set while a pet given to the hidden page waits to be drawn.
+    bool isDrawPending = false;
 };
 
 }  // namespace wm
