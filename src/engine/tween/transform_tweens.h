@@ -13,7 +13,9 @@ public:
     Vec3 to;
 };
 
-class TweenPosition : public TransformTweener {
+// The moving and scaling tweens are final, so that a search of a node's components for one compares classes
+// rather than casting: an anchor asks every node above it for both at every frame.
+class TweenPosition final : public TransformTweener {
 protected:
     void Apply(float share) override;
 };
@@ -24,7 +26,7 @@ protected:
     void Apply(float share) override;
 };
 
-class TweenScale : public TransformTweener {
+class TweenScale final : public TransformTweener {
 public:
     TweenScale();
 
