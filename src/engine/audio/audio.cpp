@@ -16,6 +16,7 @@ namespace {
 constexpr int kDeviceRate = 44100;
 constexpr int kDeviceBufferFrames = 1024;
 constexpr int kChannelCount = 32;
+// Music streams apart from the mixer's channels; this one only marks its voice as heard.
 constexpr int kMusicChannel = 0;
 constexpr int kNoChannel = -1;
 
@@ -84,8 +85,38 @@ int FreeChannel() {
 void ApplyVolume(const Voice& voice) {
     const Mixer& mixer = State();
     const float group = voice.isMusic ? mixer.musicVolume : mixer.effectsVolume;
-    if (voice.channel != kNoChannel) {
-        Mix_Volume(voice.channel, RoundToInt(voice.volume * group * mixer.listenerVolume * MIX_MAX_VOLUME));
+    if (voice.channel == kNoChannel) {
+        return;
+    }
+    const int volume = RoundToInt(voice.volume * group * mixer.listenerVolume * MIX_MAX_VOLUME);
+    if (voice.isMusic) {
+        Mix_VolumeMusic(volume);
+    } else {
+        Mix_Volume(voice.channel, volume);
+    }
+}
+
+void Sound(const Voice& voice) {
+    if (voice.isMusic) {
+        Mix_PlayMusic(voice.clip->Stream(), voice.loops ? -1 : 0);
+    } else {
+        Mix_PlayChannel(voice.channel, voice.clip->Chunk(), voice.loops ? -1 : 0);
+    }
+}
+
+void Hold(const Voice& voice, bool paused) {
+    if (voice.isMusic) {
+        (paused ? Mix_PauseMusic : Mix_ResumeMusic)();
+    } else {
+        (paused ? Mix_Pause : Mix_Resume)(voice.channel);
+    }
+}
+
+void Silence(const Voice& voice) {
+    if (voice.isMusic) {
+        Mix_HaltMusic();
+    } else {
+        Mix_HaltChannel(voice.channel);
     }
 }
 
@@ -108,7 +139,7 @@ VoiceId Start(Voice voice) {
     }
     if (voice.channel != kNoChannel) {
         ApplyVolume(voice);
-        Mix_PlayChannel(voice.channel, voice.clip->Chunk(), voice.loops ? -1 : 0);
+        Sound(voice);
     }
     mixer.voices.push_back(std::move(voice));
     return mixer.lastId;
@@ -118,7 +149,7 @@ void SetPaused(bool paused) {
     for (Voice& voice : State().voices) {
         voice.paused = paused;
         if (voice.channel != kNoChannel) {
-            (paused ? Mix_Pause : Mix_Resume)(voice.channel);
+            Hold(voice, paused);
         }
     }
 }
@@ -184,7 +215,7 @@ void Stop(VoiceId voice) {
     if (const int index = IndexOf(voice); index >= 0) {
         const Voice stopped = State().voices.RemoveAt(index);
         if (stopped.channel != kNoChannel) {
-            Mix_HaltChannel(stopped.channel);
+            Silence(stopped);
         }
     }
 }

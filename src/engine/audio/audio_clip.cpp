@@ -40,6 +40,7 @@ AudioClip::AudioClip(std::string wav) : wav(std::move(wav)), length(MeasureLengt
 
 AudioClip::~AudioClip() {
     Mix_FreeChunk(chunk);
+    Mix_FreeMusic(stream);
 }
 
 Mix_Chunk* AudioClip::Chunk() {
@@ -47,6 +48,13 @@ Mix_Chunk* AudioClip::Chunk() {
         chunk = Mix_LoadWAV_RW(Open(wav), SDL_TRUE);
     }
     return chunk;
+}
+
+Mix_Music* AudioClip::Stream() {
+    if (!stream) {
+        stream = Mix_LoadMUSType_RW(Open(wav), MUS_WAV, SDL_TRUE);
+    }
+    return stream;
 }
 
 }  // namespace wm

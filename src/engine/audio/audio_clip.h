@@ -6,6 +6,7 @@
 #include "engine/io/asset.h"
 
 struct Mix_Chunk;
+struct _Mix_Music;
 
 namespace wm {
 
@@ -23,13 +24,18 @@ public:
     /// In seconds.
     float Length() const { return length; }
 
-    /// The samples in the open device's format, converted on first use. For the mixer.
+    /// The samples in the open device's format, converted on first use. For the mixer's effects.
     Mix_Chunk* Chunk();
+
+    /// The file read as it plays, opened on first use. For the mixer's music, which is long: in the device's
+    /// format its samples would take ten times the file.
+    _Mix_Music* Stream();
 
 private:
     std::string wav;
     float length = 0;
     Mix_Chunk* chunk = nullptr;
+    _Mix_Music* stream = nullptr;
 };
 
 }  // namespace wm

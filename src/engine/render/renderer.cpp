@@ -11,7 +11,10 @@
 #include "engine/platform/application.h"
 #include "engine/platform/display.h"
 #include "engine/platform/screen.h"
+#include "engine/render/gl_state.h"
+#include "engine/render/painter.h"
 #include "engine/render/render_target.h"
+#include "engine/render/shaders.h"
 #include "engine/scene/scene_loop.h"
 
 namespace wm::Renderer {
@@ -48,6 +51,47 @@ void MakeOpaque(Image& picture) {
         word |= kAlpha;
         std::memcpy(bytes + pixel, &word, sizeof(word));
     }
+}
+
+// The software driver keeps what its latest scenes drew with, deleted since or not, until it begins as many
+// new ones in their place, and the pictures of the latest drawing until the next. A game that draws only now
+// and then, as between its captures, held every picture that it had let go of since the last: a drawing that
+// reads no picture and empty scenes, into a pixel of their own, make the driver let go.
+constexpr int kScenesTheDriverKeeps = 4;
+
+void LetTheDriverForgetThePicture() {
+    // None of the picture's own: its figures stay as it drew them.
+    const FrameStats drawn = Stats();
+    static auto& framebuffer = *new GlName(GlName::Kind::Framebuffer);
+    static auto& pixel = *new GlName(GlName::Kind::Renderbuffer);
+    const bool isNew = !framebuffer.Exists();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Get());
+    if (isNew) {
+        glBindRenderbuffer(GL_RENDERBUFFER, pixel.Get());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 1, 1);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pixel.Get());
+    }
+    Gl::SetViewport({{}, Vec2(1, 1)});
+    Gl::SetScissor(std::nullopt);
+    static const GLint units = [] {
+        GLint count = 0;
+        glGetIntegerv(GL_MAX_TEXTURE_IMAGE_UNITS, &count);
+        return count;
+    }();
+    for (GLint unit = 0; unit < units; ++unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    Shaders::Copy().Use();
+    Gl::Apply({});
+    Painter::CoverViewport();
+    for (int scene = 0; scene < kScenesTheDriverKeeps; ++scene) {
+        Gl::ClearColor({0, 0, 0, 0});
+        glFlush();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Stats() = drawn;
 }
 
 [[maybe_unused]] const bool kHooked = (SceneLoop::On(SceneLoop::Phase::Render).Add(nullptr, RunFrame), true);
@@ -125,6 +169,7 @@ void Capture(Image& into) {
     DrawFrame();
     capture = nullptr;
     target.ReadPixels(into);
+    LetTheDriverForgetThePicture();
     MakeOpaque(into);
 }
 

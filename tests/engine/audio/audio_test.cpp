@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,6 +20,11 @@ using namespace std::string_literals;
 const std::string kWav =
     "RIFF\xF4\x07\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0data\xD0\x07\0\0"s +
     std::string(2000, '\x80');
+
+// The same quarter of a second in mu-law, as the packer writes music.
+const std::string kMuLawWav =
+    "RIFF\xF4\x07\0\0WAVEfmt \x10\0\0\0\7\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0data\xD0\x07\0\0"s +
+    std::string(2000, '\xFF');
 
 TEST(Audio, SoundsEndByTheEnginesClockWithOrWithoutADevice) {
     for (const bool hasDevice : {false, true}) {
@@ -40,6 +46,24 @@ TEST(Audio, SoundsEndByTheEnginesClockWithOrWithoutADevice) {
         EXPECT_EQ(Audio::Music(), clip);
         Audio::CloseDevice();
     }
+}
+
+TEST(Audio, MusicStreamsFromItsFileAndEffectsPlayOnChannels) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(Audio::OpenDevice());
+    Audio::PlayMusic(MakeRef<AudioClip>(kMuLawWav));
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    const Audio::VoiceId brook = Audio::PlayLoop(MakeRef<AudioClip>(kWav));
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    Audio::Pause();
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    Audio::UnPause();
+    Audio::StopMusic();
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    Audio::Stop(brook);
+    Audio::CloseDevice();
 }
 
 TEST(Audio, ASourcePlaysWhileItsNodeIsActive) {

@@ -1,9 +1,11 @@
 #include "engine/render/camera.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/base/workers.h"
 #include "engine/io/asset_bundle.h"
@@ -100,6 +102,38 @@ TEST_F(CameraTest, AnIdleTextureIsUploadedAgainWhenItIsDrawnNext) {
     red->GetNode()->SetActive(true);
     EXPECT_EQ(SeenAt(middle), kRed);
     EXPECT_EQ(Renderer::Stats().textureUploads, 1);
+}
+
+// A sanitizer's heap keeps what is given back for a while, and tells nothing of it.
+bool HeapReportsMappedBlocks() {
+    constexpr std::size_t kMappedBytes = std::size_t{4} << 20;
+    const std::size_t before = mallinfo2().hblkhd;
+    void* volatile block = std::malloc(kMappedBytes);
+    const bool reported = mallinfo2().hblkhd >= before + kMappedBytes;
+    std::free(block);
+    return reported;
+}
+
+// The driver keeps the pictures of its latest drawing until the next one, so a picture let go of after a
+// capture kept its storage until the next, and a game that captures now and then held all it let go of since.
+TEST_F(CameraTest, APictureLetGoOfAfterACaptureGivesItsStorageBackAtOnce) {
+    constexpr int kSide = 1900;
+    constexpr std::size_t kPixelBytes = std::size_t{4} * kSide * kSide;
+    // The driver takes storage this large straight from the system, and gives it straight back.
+    const auto mappedBytes = [] { return mallinfo2().hblkhd; };
+    Display::RequireContext();
+    if (!Display::DrawsInSoftware() || !HeapReportsMappedBlocks()) {
+        GTEST_SKIP() << "only the software driver keeps them, in a heap that tells what it maps";
+    }
+    Texture::ReleaseAll();
+    const Handle<MeshRenderer> card = AddCard({}, {1, 1, 1, 1});
+    const Ref<Texture> texture = Texture::FromImage(Image::Filled(kSide, kSide, kRed));
+    texture->SetMipLevels(0);
+    card->GetMaterial()->mainTexture = texture;
+    EXPECT_EQ(SeenAt({}), kRed);
+    const std::size_t held = mappedBytes();
+    texture->LeaveDriver();
+    EXPECT_GE(held - mappedBytes(), kPixelBytes);
 }
 
 // A picture from a bundle on disk lets go of its file once its pixels are on their way to the driver, and
