@@ -39,7 +39,7 @@ int SmoothingSamples(const Camera& camera) {
     GLint samples = 0;
     glGetIntegerv(GL_SAMPLES, &samples);
     const bool smooths = !camera.targetTexture && samples <= 1 && slowFrames < kMostSlowFrames;
-    return smooths ? QualitySettings::Current().antiAliasing : 1;
+    return smooths ? RenderTarget::SamplesUpTo(QualitySettings::Current().antiAliasing, true) : 1;
 }
 
 float RenderScale(const Camera& camera) {

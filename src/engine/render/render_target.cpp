@@ -267,10 +267,24 @@ RenderTarget::Samples& RenderTarget::Shared() const {
     return Samples::For(samples, format);
 }
 
+constexpr int kMostSampleCounts = 8;
+
+// A driver rounds a count that it lacks up to the next it has: the software driver draws two samples as
+// four, at twice the memory and time that two would take.
+int RenderTarget::SamplesUpTo(int asked, bool opaque) {
+    const GLenum format = opaque ? GL_RGB8 : GL_RGBA8;
+    // Most first; no driver has more counts than this.
+    std::array<GLint, kMostSampleCounts> counts{};
+    glGetInternalformativ(GL_RENDERBUFFER, format, GL_SAMPLES, kMostSampleCounts, counts.data());
+    const auto fits =
+        std::ranges::find_if(counts, [asked](GLint count) { return count > 0 && count <= asked; });
+    return fits == counts.end() ? 1 : *fits;
+}
+
 void RenderTarget::LimitSamples() {
-    GLint mostSamples = 0;
-    glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
-    samples = std::min(samples, mostSamples);
+    if (samples > 1) {
+        samples = SamplesUpTo(samples, format == GL_RGB8);
+    }
 }
 
 void RenderTarget::Allocate() {

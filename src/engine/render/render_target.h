@@ -20,6 +20,9 @@ public:
     /// The samples of a smoothed picture that the GUI shows, such as a model's.
     static constexpr int kSmoothSamples = 4;
 
+    /// The most samples, up to `asked`, that the driver draws as asked; 1 when it has no such count.
+    static int SamplesUpTo(int asked, bool opaque);
+
     /// Whether it keeps depth while it is drawn into, as it does by default; a target of one sample can do
     /// without. Set it before it is first bound or drawn into.
     void SetDepthBuffer(bool kept) { depthBuffered = kept; }

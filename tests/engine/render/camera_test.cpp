@@ -136,6 +136,23 @@ TEST_F(CameraTest, APictureLetGoOfAfterACaptureGivesItsStorageBackAtOnce) {
     EXPECT_GE(held - mappedBytes(), kPixelBytes);
 }
 
+// The software driver has four samples and not two: asked two, it drew four, at twice the memory and time.
+TEST_F(CameraTest, ATargetTakesTheMostSamplesUpToThoseAskedThatTheDriverDrawsAsAsked) {
+    Display::RequireContext();
+    if (!Display::DrawsInSoftware()) {
+        GTEST_SKIP() << "the counts are the software driver's";
+    }
+    struct Case {
+        int asked;
+        bool opaque;
+        int taken;
+    };
+    for (const Case& each : {Case{1, true, 1}, Case{2, true, 1}, Case{3, false, 1}, Case{4, true, 4},
+                             Case{4, false, 4}, Case{16, false, 4}}) {
+        EXPECT_EQ(RenderTarget::SamplesUpTo(each.asked, each.opaque), each.taken) << each.asked;
+    }
+}
+
 // A picture from a bundle on disk lets go of its file once its pixels are on their way to the driver, and
 // reads it again from the bundle's file when it comes back, though nothing holds the bundle open. A file that
 // an update changed since is named, and the card stays without it.
@@ -630,21 +647,22 @@ TEST_F(CameraTest, AReplacementShaderDrawsEachMaterialByTheRuleForItsTag) {
 
 // The samples of smoothed model views cannot be pushed out for room, so they leave once a picture shows no
 // view of their count instead of holding the budget until they idle out; a view that changes its model keeps
-// them. Two samples: the screen's captures keep samples of their own count.
+// them. Opaque views: the screen's captures keep samples of their own, which have alpha.
 TEST_F(CameraTest, SmoothedViewsSamplesLeaveTheDriverWithTheLastView) {
     Texture::ReleaseAll();
-    constexpr int kSide = 1000;
-    constexpr int kSamples = 2;
+    constexpr int kSide = 800;
+    constexpr int kSamples = RenderTarget::kSmoothSamples;
+    constexpr bool kOpaque = true;
     constexpr std::size_t kSamplesBytes = std::size_t{8} * kSamples * kSide * kSide;
     AddCard({}, kRed);
     camera->backgroundColor = {0, 0, 0, 0};
-    camera->targetTexture = MakeRef<RenderTarget>(kSide, kSide, kSamples);
+    camera->targetTexture = MakeRef<RenderTarget>(kSide, kSide, kSamples, kOpaque);
     Capture();
     const std::size_t withView = Renderer::Stats().mostTextureBytes;
     Step();
 
     // Its next target, made in the frame that drops the first, finds the samples still there.
-    camera->targetTexture = MakeRef<RenderTarget>(kSide, kSide, kSamples);
+    camera->targetTexture = MakeRef<RenderTarget>(kSide, kSide, kSamples, kOpaque);
     Capture();
     EXPECT_EQ(Renderer::Stats().textureUploads, 1);
     EXPECT_EQ(camera->targetTexture->ReadPixels().At(kSide / 2, kSide / 2), kRed);
