@@ -160,8 +160,14 @@ bool OpenDevice() {
     if (State().hasDevice) {
         return true;
     }
+    // The audio system is ours to start and stop, so that a device opened again reads the driver chosen now.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Info("Running without sound: {0}", SDL_GetError());
+        return false;
+    }
     if (Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, 2, kDeviceBufferFrames) != 0) {
         Log::Info("Running without sound: {0}", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     Mix_AllocateChannels(kChannelCount);
@@ -175,6 +181,7 @@ void CloseDevice() {
             voice.channel = kNoChannel;
         }
         Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
 
