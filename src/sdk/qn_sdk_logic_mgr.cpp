@@ -164,8 +164,12 @@ void QNSDKLogicMgr::Login(QNSDKEnumLoginPlatformType loginType, LoginHandler cal
     autoLoginEnable = false;
 }
 
+bool QNSDKLogicMgr::MayLogout() const {
+    return Time::Now() - lastTimeLogout > kLogoutGuardSeconds;
+}
+
 bool QNSDKLogicMgr::Logout() {
-    if (Time::Now() - lastTimeLogout <= kLogoutGuardSeconds) {
+    if (!MayLogout()) {
         return false;
     }
     lastTimeLogout = Time::Now();

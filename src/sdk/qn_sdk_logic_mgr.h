@@ -26,6 +26,9 @@ public:
 
     bool isEnableSDK() const;
 
+    /// Whether a log-out now would go through.
+    bool MayLogout() const;
+
     void Permission(Action<> onFinish = {});
     void InitSDK(Action<> onFinish = {});
     void UpdateSDK(Action<> onFinish = {});

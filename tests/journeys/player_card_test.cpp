@@ -62,9 +62,7 @@ TEST_F(Journey, PlayerCard_TheHeadOpensTheOwnCardWithItsActions) {
 TEST_F(Journey, PlayerCard_LogOutLeadsBackToTheLoginAndInAgain) {
     EnterWorld();
     Gm("addpet 7 5");
-    Tap("PlayerHeadUI/HeadButton");
-    WaitFor(kCard);
-    Tap("PlayerInfoUI/RightContainer/SwitchUserButton");
+    LogOutThroughTheCard();
     WaitForLoginStage();
     LogIn();
     WaitFor("LoginUI");

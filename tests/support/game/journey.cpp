@@ -25,6 +25,7 @@
 #include "sandbox/roles/role_store.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/sdk/sdk_host.h"
+#include "sdk/qn_sdk_logic_mgr.h"
 #include "social/share/share2_ui.h"
 #include "support/game/battle_turns.h"
 #include "support/game/second_player.h"
@@ -239,15 +240,21 @@ void Journey::EnterWorldWith(bool withFirstPet) {
     WaitUntilGone("LoadingUI");
 }
 
+void Journey::LogOutThroughTheCard() {
+    constexpr char kLogOut[] = "PlayerInfoUI/RightContainer/SwitchUserButton";
+    Tap("PlayerHeadUI/HeadButton");
+    WaitFor(kLogOut);
+    WaitUntil("the log-out to be taken", [] { return QNSDKLogicMgr::Instance().MayLogout(); });
+    Tap(kLogOut);
+}
+
 void Journey::SwitchToNewRole(std::string_view account, const char* roleName) {
     Sandbox().GetAccounts().Register(std::string(account), kPassword);
     Server().Override(MSG_CLIENT_TO_GATESERVER_VERIFY_REQ,
                       [this, roleName](sandbox::Session& session, const Frame& frame) {
                           AdmitWithRole(session, frame, roleName, true, newToGuides);
                       });
-    Tap("PlayerHeadUI/HeadButton");
-    WaitFor("PlayerInfoUI/RightContainer/SwitchUserButton");
-    Tap("PlayerInfoUI/RightContainer/SwitchUserButton");
+    LogOutThroughTheCard();
     WaitForLoginStage();
     LogIn(account);
     WaitFor("LoginUI");

@@ -96,6 +96,10 @@ protected:
     /// The same for a role that has not chosen its first pet: the world loads, and then the starter stage.
     void EnterWorldAsNewPlayer();
 
+    /// From the world, opens the trainer card from the HUD head and taps its log-out once the game takes one:
+    /// it drops a log-out in its first seconds and one soon after the last.
+    void LogOutThroughTheCard();
+
     /// From the world, logs out through the trainer card and in with a new account, whose new role of that
     /// name enters the world.
     void SwitchToNewRole(std::string_view account, const char* roleName);

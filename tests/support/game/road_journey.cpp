@@ -27,9 +27,7 @@ void RoadJourney::MakeMove(const List<Move>& roadMoves) {
 
 void RoadJourney::LogInAgain() {
     CloseWindows();
-    Tap("PlayerHeadUI/HeadButton");
-    WaitFor("PlayerInfoUI/RightContainer/SwitchUserButton");
-    Tap("PlayerInfoUI/RightContainer/SwitchUserButton");
+    LogOutThroughTheCard();
     WaitForLoginStage();
     LogIn();
     WaitFor("LoginUI");
