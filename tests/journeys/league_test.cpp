@@ -50,11 +50,12 @@ TEST_F(LeagueJourney, League) {
     Tap("CommonFormationUI/RightContainer/AffirmButton");
     WaitUntilGone("CommonFormationUI");
 
-    // The dots count the seconds, and giving up asks the server at once.
+    // The dots count the clock's whole seconds, and giving up asks the server at once.
     Tap(kMatch);
     WaitFor("PvpLeagueMatchWaitingUI");
-    RunFor(1.2F);
-    EXPECT_EQ(TextOf("PvpLeagueMatchWaitingUI/PointLabel"), ".");
+    WaitUntil("the first dot", [this] { return TextOf("PvpLeagueMatchWaitingUI/PointLabel") == "."; });
+    RunFor(1.5F);
+    EXPECT_EQ(TextOf("PvpLeagueMatchWaitingUI/PointLabel"), "..");
     Tap("PvpLeagueMatchWaitingUI/GiveupButton");
     WaitUntilGone("PvpLeagueMatchWaitingUI");
     Settle();
