@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -23,7 +24,8 @@ namespace {
 // bundle resolver would answer for the next one's bundles, and keep its prefabs alive; the guard of its last
 // tap would swallow the next one's first touch, since each test's clock starts again, and its pointer,
 // touches, keys and buttons would still be there; what its host sent and the game had not yet heard would
-// reach the next one, and so would the settings and files it wrote and the package folder it chose.
+// reach the next one, and so would the settings and files it wrote and the package folder it chose. A
+// settings file that it opened would be written again after its folder had gone, making the folder anew.
 class TestSweep : public testing::EmptyTestEventListener {
 public:
     explicit TestSweep(std::filesystem::path folders) : folders(std::move(folders)) {}
@@ -37,7 +39,7 @@ private:
         ReleaseMouse();
         wm::HostBridge::Reset();
         wm::Package::SetFolder({});
-        wm::SettingsStore::Shared().DeleteAll();
+        wm::SettingsStore::Shared().Close();
         wm::CredentialStore::Shared().DeleteAll();
         EmptyFolders();
     }
@@ -72,6 +74,9 @@ int main(int argc, char** argv) {
     wm::Random::Seed(1);
     wm::test::InstallLogCheck();
     const wm::test::TempFolder home;
+    // A death test's process ends without unwinding, and a killed one cannot clean up: what they and every
+    // other temporary folder hold goes below this one.
+    setenv("TMPDIR", (home / "").c_str(), 1);
     wm::Folders::Override(home / "wildmere");
     // Listeners end a test in reverse order: the sweep runs first, so the log check sees what it logs.
     testing::UnitTest::GetInstance()->listeners().Append(new TestSweep(home / "wildmere"));

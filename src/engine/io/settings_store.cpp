@@ -47,6 +47,15 @@ void SettingsStore::Open(std::string newName, std::string_view text, Writer newW
     }
 }
 
+void SettingsStore::Close() {
+    SceneLoop::On(SceneLoop::Phase::FrameEnded).RemoveAll(this);
+    Application::OnPause().RemoveAll(this);
+    name.clear();
+    writer = nullptr;
+    values.clear();
+    changed = false;
+}
+
 // The parser's own message quotes the text, which may be a secret, so only the line is reported.
 void SettingsStore::Load(std::string_view text) {
     Json json;

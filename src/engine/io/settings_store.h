@@ -40,6 +40,9 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
+    /// Back to memory alone: what was opened is no longer written, nor are the changes not yet written.
+    void Close();
+
     /// Writes the changes now. That also happens when the application pauses and, for the shared stores,
     /// when it ends.
     void Flush();

@@ -152,6 +152,22 @@ TEST(SettingsStore, WritesAreBatchedAndRetried) {
     EXPECT_EQ(writes, 2);
 }
 
+// A closed store writes nowhere: neither the changes it had not written nor later ones.
+TEST(SettingsStore, AClosedStoreWritesNothingMore) {
+    WallClock::StepFrom({});
+    int writes = 0;
+    SettingsStore store;
+    store.Open("settings", "", [&](const std::string&) { ++writes; });
+    store.SetInt("a", 1);
+    store.Close();
+    EXPECT_FALSE(store.HasKey("a"));
+    store.SetInt("b", 2);
+    SceneLoop::RunFrame(2);
+    store.Flush();
+    EXPECT_EQ(writes, 0);
+    EXPECT_EQ(store.GetInt("b"), 2);
+}
+
 TEST(SettingsStore, AMalformedFileGivesOneErrorThatQuotesNothing) {
     const test::TempFolder folder;
     for (const char* text : {"{\n\"a\": \"hush", "[1]", "{\"a\": 1e999}"}) {
