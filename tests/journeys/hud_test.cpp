@@ -1,6 +1,3 @@
-#include <chrono>
-
-#include "engine/base/clock.h"
 #include "engine/base/format.h"
 #include "engine/gui/sprite.h"
 #include "items/rewards/windows/reward_ui.h"
@@ -19,7 +16,6 @@
 namespace wm {
 namespace {
 
-using namespace std::chrono_literals;
 using test::Journey;
 using HudJourneyGallery = Journey;
 
@@ -76,20 +72,6 @@ TEST_F(Journey, Hud_AWindowAskedForWhileClosingComesBack) {
     MainSceneOpenUIMgr::Instance().OpenUI(&SelectHeadImageUI::Instance());
     WaitUntilGone("SelectHeadImageUI");
     WaitFor("SelectHeadImageUI");
-}
-
-// The HUD looks again each second on its own; the close of the last pop-up must not wait for that. The close
-// starts just after a whole second, so that the HUD's next look lies most of a second after it.
-TEST_F(Journey, Hud_ComesBackAMomentAfterTheLastPopUpCloses) {
-    constexpr float kMoment = 0.3F;
-    EnterWorld();
-    WaitFor("MainIconUI");
-    MainSceneOpenUIMgr::Instance().OpenUI(&SelectHeadImageUI::Instance());
-    WaitFor("SelectHeadImageUI");
-    WaitUntil("a whole second", [] { return WallClock::Now().time_since_epoch() % 1s < 40ms; });
-    Tap("SelectHeadImageUI/NoButton");
-    WaitUntilGone("SelectHeadImageUI");
-    EXPECT_TRUE(RunUntil([this] { return IsShown("PlayerHeadUI/HeadButton"); }, kMoment));
 }
 
 // As the player arrives: in the village at the start, and in the meadow from the east gate. A long-time

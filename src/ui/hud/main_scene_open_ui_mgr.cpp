@@ -151,17 +151,11 @@ void MainSceneOpenUIMgr::OnCloseUIAction(Handle<BaseUI> closed) {
     // battle.
     secondBufferList.Remove(closed);
     const bool isAskedForAgain = reopenAfterCloseList.Remove(closed);
-    const bool wasQueued = IsQueued(closed);
     if (!readyOpenUIList.empty()) {
         ShowNextAfter(closed);
     }
     if (isAskedForAgain) {
         OpenUI(closed);
-    }
-    // The HUD heard of this close while the window still held it back, and would otherwise wait for its next
-    // tick, up to a second later.
-    if (wasQueued && readyOpenUIList.empty()) {
-        MainSceneUIMgr::Instance().UpdateMainSceneUI(nullptr);
     }
 }
 
