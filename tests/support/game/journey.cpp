@@ -26,6 +26,7 @@
 #include "sandbox/sandbox.h"
 #include "sandbox/sdk/sdk_host.h"
 #include "sdk/qn_sdk_logic_mgr.h"
+#include "social/head/player_head_ui.h"
 #include "social/share/share2_ui.h"
 #include "support/game/battle_turns.h"
 #include "support/game/second_player.h"
@@ -50,9 +51,6 @@ constexpr char kCloseSharePage[] = "Share2UI/BgContainer/CloseButton";
 
 // A share page that is held up longer, behind a guide or another window, no longer holds the journey.
 constexpr int kMostSharePageWaits = 60;
-
-// The HUD comes back this long after a window in front of it has closed.
-constexpr int kHudReturnFrames = 9;
 
 bool IsAnyWindowAnimating() {
     return UIMgr::Instance().GetAllOpenUIList().Any(
@@ -296,14 +294,15 @@ bool Journey::IsSharePageInTheWay() {
     Share2UI& share = Share2UI::Instance();
     if (share.IsVisible() && !share.IsUIAnimating() && CanTap(kCloseSharePage)) {
         Tap(kCloseSharePage);
-        hudFramesAwaited = kHudReturnFrames;
+        isHudAwaited = true;
     }
     const bool isComing = MainSceneOpenUIMgr::Instance().IsQueued(&share) ||
                           (share.IsWaitingForHud() && MainSceneUIMgr::Instance().IsMainSceneUIVisible());
-    if (!isComing && hudFramesAwaited > 0) {
-        --hudFramesAwaited;
+    // The HUD comes back a fifth of a second after the page, or at its next look, up to a second later.
+    if (!isComing && PlayerHeadUI::Instance().IsVisible()) {
+        isHudAwaited = false;
     }
-    const bool isInTheWay = isComing || hudFramesAwaited > 0;
+    const bool isInTheWay = isComing || isHudAwaited;
     sharePageWaits = isInTheWay ? sharePageWaits + 1 : 0;
     return isInTheWay && sharePageWaits <= kMostSharePageWaits;
 }

@@ -212,7 +212,7 @@ private:
     struct Parts;
     std::unique_ptr<Parts> parts;
     int sharePageWaits = 0;
-    int hudFramesAwaited = 0;
+    bool isHudAwaited = false;
 };
 
 }  // namespace wm::test
