@@ -71,6 +71,7 @@ public:
     OrderedMap(OrderedMap&& other) noexcept
         : entries(std::move(other.entries)), places(std::move(other.places)), nextSerial(other.nextSerial) {
         ++other.removals;
+        ++other.writes;
     }
     ~OrderedMap() = default;
 
@@ -87,6 +88,8 @@ public:
         nextSerial = other.nextSerial;
         ++removals;
         ++other.removals;
+        ++writes;
+        ++other.writes;
         return *this;
     }
 
@@ -96,7 +99,10 @@ public:
         }
     }
 
-    Iterator<Entries> begin() { return {&entries, &removals, 0}; }
+    Iterator<Entries> begin() {
+        ++writes;
+        return {&entries, &removals, 0};
+    }
     Iterator<Entries> end() { return {&entries, &removals, kEnd}; }
     Iterator<const Entries> begin() const { return {&entries, &removals, 0}; }
     Iterator<const Entries> end() const { return {&entries, &removals, kEnd}; }
@@ -110,13 +116,21 @@ public:
     /// key's, in place, whatever was added or replaced since.
     std::uint64_t Removals() const { return removals; }
 
+    /// Counts what can change the entries or a value where it stands: each addition, replacement and removal,
+    /// and each look-up or loop that gives a value to write. While it stays, every value is the one read
+    /// before; a value written later through a pointer or loop taken earlier counted at the taking.
+    std::uint64_t Writes() const { return writes; }
+
     /// The value, or null.
     const V* Find(const K& key) const {
         const auto found = places.find(key);
         return found == places.end() ? nullptr : &found->second->second.second;
     }
 
-    V* Find(const K& key) { return const_cast<V*>(std::as_const(*this).Find(key)); }
+    V* Find(const K& key) {
+        ++writes;
+        return const_cast<V*>(std::as_const(*this).Find(key));
+    }
 
     /// A copy of the value, or `fallback` (by default an empty `Ref`, zero and so on).
     V Get(const K& key, V fallback = V()) const {
@@ -133,7 +147,10 @@ public:
         return *value;
     }
 
-    V& At(const K& key) { return const_cast<V&>(std::as_const(*this).At(key)); }
+    V& At(const K& key) {
+        ++writes;
+        return const_cast<V&>(std::as_const(*this).At(key));
+    }
 
     /// The value, added as a default one when the key is absent.
     V& operator[](const K& key) {
@@ -163,6 +180,7 @@ public:
         const auto indexed = places.extract(key);
         if (indexed) {
             ++removals;
+            ++writes;
             // Extracted first: the value's destructor may look at the map.
             const auto removed = entries.extract(indexed.mapped());
         }
@@ -171,6 +189,7 @@ public:
 
     void clear() {
         ++removals;
+        ++writes;
         places.clear();
         const Entries removed = std::exchange(entries, {});
     }
@@ -201,6 +220,7 @@ private:
     }
 
     V& Append(const K& key, V value) {
+        ++writes;
         const auto placed = entries.try_emplace(entries.end(), nextSerial++, key, std::move(value));
         places.emplace(key, placed);
         return placed->second.second;
@@ -212,6 +232,7 @@ private:
     Serial nextSerial = 0;
     /// Counts the removals, which are all that can take away the entry that a loop stands on.
     std::uint64_t removals = 0;
+    std::uint64_t writes = 0;
 };
 
 }  // namespace wm

@@ -23,39 +23,26 @@ void BagUIItemContainer::Update(eBagItemCategory category, bool isChangeTab, Han
     const auto& table = ItemConfigMgr::Instance().config;
     List<Ref<BagUIItemInfo>> listed;
     listed.reserve(lastListed.Count());
-    List<Held> held;
-    held.reserve(bag.Count());
     int next = 0;
     for (const auto& [itemId, info] : bag) {
-        const Ref<ItemConfig>* place = table.Find(itemId);
-        Ref<ItemConfig> item = place ? *place : nullptr;
-        if (item && item->BagCategory == category) {
+        const Ref<ItemConfig>* item = table.Find(itemId);
+        if (item && (*item)->BagCategory == category) {
             listed.push_back(EntryOf(info, next));
         }
-        held.push_back({itemId, std::move(item), place});
     }
     ShowEntries(listed, isChangeTab, nullSprite);
     lastListed = std::move(listed);
-    lastHeld = std::move(held);
     heldAtChange = items.BagChanges();
-    tableRemovals = table.Removals();
+    tableWrites = table.Writes();
     lastCategory = category;
 }
 
-// The bag's count of changes stands for its records, and while the table removed nothing each row is read
-// where the table keeps it: a look-up would touch, for each of a thousand items, memory that nothing else at
-// the reopening touches.
+// The bag's count of changes stands for its records and the table's count of writes for its rows, so the
+// check costs the same for a thousand items as for ten: reading each row again would touch, for every item,
+// memory that nothing else at the reopening touches.
 bool BagUIItemContainer::IsAsLastUpdated(eBagItemCategory category) const {
-    const auto& table = ItemConfigMgr::Instance().config;
-    if (category != lastCategory || heldAtChange != ItemMgr::Instance().BagChanges() ||
-        tableRemovals != table.Removals()) {
-        return false;
-    }
-    return std::ranges::all_of(lastHeld, [&table](const Held& held) {
-        // An item without a row may have been given one since.
-        const Ref<ItemConfig>* place = held.place ? held.place : table.Find(held.itemId);
-        return (place ? place->Get() : nullptr) == held.row.Get();
-    });
+    return category == lastCategory && heldAtChange == ItemMgr::Instance().BagChanges() &&
+           tableWrites == ItemConfigMgr::Instance().config.Writes();
 }
 
 // An entry holds nothing but its record, so the one listed last serves again while the record is the same: a

@@ -13,8 +13,6 @@ struct MsgItemInfo;
 
 namespace wm {
 
-struct ItemConfig;
-
 /// The bag's items of one category.
 class BagUIItemContainer : public BagUIList {
 public:
@@ -24,15 +22,6 @@ public:
     void OnChangeStateAction(eRedpointType type);
 
 private:
-    /// An item of the bag, with the row that it had and where the table keeps its row.
-    struct Held {
-        std::uint32_t itemId = 0;
-        // Held, so that a row of a table loaded again never passes for this one.
-        Ref<ItemConfig> row;
-        /// Null while the table has no row for it.
-        const Ref<ItemConfig>* place = nullptr;
-    };
-
     /// Whether the bag holds the records that it held at the last update, with the same rows, on the same
     /// tab.
     bool IsAsLastUpdated(eBagItemCategory category) const;
@@ -46,11 +35,9 @@ private:
     BagItemInfoWidget itemInfoWidget;
     /// The entries of the last update, in the bag's order.
     List<Ref<BagUIItemInfo>> lastListed;
-    /// Every item of the last update, in the bag's order, the bag's count of changes and the table's of
-    /// removals then, and its tab.
-    List<Held> lastHeld;
+    /// The bag's count of changes and the table's count of writes at the last update, and its tab.
     std::optional<std::uint64_t> heldAtChange;
-    std::uint64_t tableRemovals = 0;
+    std::uint64_t tableWrites = 0;
     eBagItemCategory lastCategory{};
 };
 

@@ -1,5 +1,7 @@
 #include "pets/items/pet_use_item_tools.h"
 
+#include <utility>
+
 #include "config/item_config.h"
 
 namespace wm {
@@ -46,7 +48,7 @@ List<Ref<ItemConfig>> PetUseItemTools::GetItemConfigByPetUseItemType(PetUseItemT
 
 List<Ref<ItemConfig>> PetUseItemTools::GetItemConfig(const List<eItemType>& types, eItemUseType useType) {
     List<Ref<ItemConfig>> items;
-    for (const auto& [id, item] : ItemConfigMgr::Instance().config) {
+    for (const auto& [id, item] : std::as_const(ItemConfigMgr::Instance().config)) {
         if (item->UseType == useType && types.IndexOf(item->ItemType) >= 0) {
             items.push_back(item);
         }

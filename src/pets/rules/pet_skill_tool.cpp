@@ -1,5 +1,7 @@
 #include "pets/rules/pet_skill_tool.h"
 
+#include <utility>
+
 #include "config/item_config.h"
 #include "core/singleton.h"
 #include "engine/base/checked.h"
@@ -21,7 +23,7 @@ struct TmSkills : Singleton<TmSkills> {
 bool PetSkillTool::IsHaveSkillItem(std::uint32_t skillId) {
     List<std::uint32_t>& tmSkillIdList = TmSkills::Instance().tmSkillIdList;
     if (tmSkillIdList.empty()) {
-        for (const auto& [id, item] : ItemConfigMgr::Instance().config) {
+        for (const auto& [id, item] : std::as_const(ItemConfigMgr::Instance().config)) {
             if (item->ItemType == eItemType::eIT_TM) {
                 tmSkillIdList.push_back(Truncate<std::uint32_t>(item->Param1));
             }

@@ -135,5 +135,49 @@ TEST(OrderedMap, AValueFoundStaysInPlaceUntilTheRemovalsMove) {
     }
 }
 
+// Whatever could write a value or change the entries moves the count of writes; reading through the map as
+// it is does not, so a reader that kept the count can trust every value it read.
+TEST(OrderedMap, WhatCanWriteMovesTheWritesAndReadingDoesNot) {
+    using Map = OrderedMap<int, std::string>;
+    using Access = std::function<void(Map&)>;
+    const std::pair<std::string_view, Access> writings[] = {
+        {"an addition", [](Map& map) { map.Set(3, "three"); }},
+        {"a replacement", [](Map& map) { map.Set(1, "replaced"); }},
+        {"an addition tried", [](Map& map) { map.TryAdd(3, "three"); }},
+        {"a value indexed", [](Map& map) { map[1] = "written"; }},
+        {"a value found to write", [](Map& map) { *map.Find(1) = "written"; }},
+        {"a value taken to write", [](Map& map) { map.At(1) = "written"; }},
+        {"a loop that may write",
+         [](Map& map) {
+             for (auto& [key, value] : map) {
+                 value = "written";
+             }
+         }},
+        {"a removal", [](Map& map) { map.Remove(2); }},
+        {"a clear", [](Map& map) { map.clear(); }},
+        {"a copy given", [](Map& map) { map = Map{{1, "one"}}; }},
+        {"a move taken", [](Map& map) { Map other(std::move(map)); }},
+    };
+    for (const auto& [writing, write] : writings) {
+        Map map{{1, "one"}, {2, "two"}};
+        const std::uint64_t before = map.Writes();
+        write(map);
+        EXPECT_GT(map.Writes(), before) << writing;
+    }
+
+    Map map{{1, "one"}, {2, "two"}};
+    const Map& read = map;
+    const std::uint64_t before = map.Writes();
+    std::string seen;
+    for (const auto& [key, value] : read) {
+        seen += value;
+    }
+    seen += *read.Find(1) + read.At(2) + read.Get(3, "none");
+    EXPECT_TRUE(read.Contains(1));
+    EXPECT_FALSE(map.TryAdd(1, "again")) << "a key present already";
+    EXPECT_EQ(seen, "onetwoonetwonone");
+    EXPECT_EQ(map.Writes(), before);
+}
+
 }  // namespace
 }  // namespace wm
