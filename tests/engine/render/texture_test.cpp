@@ -168,6 +168,8 @@ TEST_F(TextureBands, ArrivingPicturesMakeRoomBeforeTheyAreDrawn) {
     const Page large{"a full page", 2048, 2048, 2, true};
     const std::size_t smallBytes = small.DriverBytes();
     Display::RequireContext();
+    // What tests before this one left in the driver, and the GUI no longer lists, would make room too.
+    Texture::ReleaseAll();
     for (const bool firstStays : {false, true}) {
         SCOPED_TRACE(firstStays ? "the first window stays" : "the first window closes");
         const auto first = Show(small, "-100 0");
