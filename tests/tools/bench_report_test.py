@@ -4,6 +4,7 @@ import contextlib
 import io
 import json
 import os
+import shutil
 import stat
 import sys
 import tempfile
@@ -26,6 +27,7 @@ def run_record(name, ms, **counters):
 class Report(unittest.TestCase):
     def setUp(self):
         self.folder = Path(tempfile.mkdtemp())
+        self.addCleanup(shutil.rmtree, self.folder)
         (self.folder / "targets.tsv").write_text("# benchmark\tfigure\tat most\n" + TARGETS)
         self.results = self.folder / "results"
         self.results.mkdir()
@@ -177,9 +179,10 @@ FAKE_PROGRAM = """\
 """
 
 
-def fake_program():
-    """The fake program, its targets and an empty folder for its results."""
+def fake_program(test):
+    """The fake program, its targets and an empty folder for its results, gone when `test` ends."""
     folder = Path(tempfile.mkdtemp())
+    test.addCleanup(shutil.rmtree, folder)
     program = folder / "fake_bench"
     program.write_text(textwrap.dedent(FAKE_PROGRAM))
     program.chmod(program.stat().st_mode | stat.S_IXUSR)
@@ -197,7 +200,7 @@ def runs_of(results):
 
 class Runner(unittest.TestCase):
     def test_a_crash_costs_only_the_benchmark_that_crashed(self):
-        program, targets, results = fake_program()
+        program, targets, results = fake_program(self)
         with contextlib.redirect_stdout(io.StringIO()), open(os.devnull, "w") as quiet:
             with contextlib.redirect_stderr(quiet):
                 run_benchmarks.main("First|Crash|Last", results, targets, str(program))
@@ -207,7 +210,7 @@ class Runner(unittest.TestCase):
         self.assertNotIn("First exited", stops)
 
     def test_a_program_that_cannot_list_its_benchmarks_fails_a_filtered_run_by_name(self):
-        program, targets, results = fake_program()
+        program, targets, results = fake_program(self)
         missing = program.parent / "gone_bench"
         os.environ["FAKE_CANNOT_LIST"] = "1"
         try:
@@ -223,13 +226,13 @@ class Runner(unittest.TestCase):
         self.assertIn("gone_bench: STOPPED: could not list its benchmarks", out.getvalue())
 
     def test_each_benchmark_runs_in_a_process_of_its_own(self):
-        program, targets, results = fake_program()
+        program, targets, results = fake_program(self)
         with contextlib.redirect_stdout(io.StringIO()):
             run_benchmarks.main("First|Last", results, targets, str(program))
         self.assertEqual(len({run["process"] for run in runs_of(results)}), 2)
 
     def test_a_benchmark_and_its_baseline_run_in_turns_each_a_process_and_are_judged_by_their_medians(self):
-        program, targets, results = fake_program()
+        program, targets, results = fake_program(self)
         with contextlib.redirect_stdout(io.StringIO()):
             run_benchmarks.main("Pair", results, targets, str(program))
         pair = [run for run in runs_of(results) if run["run_type"] == "iteration"]
@@ -243,7 +246,7 @@ class Runner(unittest.TestCase):
         self.assertEqual(runs["Pair/Small"]["paired"]["repetitions"], repetitions)
 
     def test_a_window_opening_runs_again_under_the_null_driver_and_when_paired_also_alone(self):
-        program, targets, results = fake_program()
+        program, targets, results = fake_program(self)
         with contextlib.redirect_stdout(io.StringIO()):
             run_benchmarks.main("First|OpenBox", results, targets, str(program))
         for null_driver in [False, True]:

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """The record comparison reads every shape of record table and names each difference from the .proto files."""
+import shutil
 import sys
 import tempfile
 import textwrap
@@ -190,6 +191,7 @@ The two envelopes `MsgDuelEnvelope` and `MsgDuelRelay` have one layout:
 class Compare(unittest.TestCase):
     def test_names_every_difference_of_every_table_shape(self):
         folder = Path(tempfile.mkdtemp())
+        self.addCleanup(shutil.rmtree, folder)
         (folder / "duel.proto").write_text(textwrap.dedent(PROTO))
         (folder / "duel.md").write_text(textwrap.dedent(DOC))
         proto_records, proto_ids = record_compare.read_protos(folder)
