@@ -17,8 +17,14 @@ bool IsMadeOf(const IStoreItemInfo& good, const Ref<StoreConfig>& row) {
     return good.GetStoreConfig() == row && item && item->ID == row->ItemId;
 }
 
-bool IsOnSale(const StoreConfig& row, std::uint32_t tab) {
-    return !row.IsDaily() && row.TabIndex == tab && IsUnlocked(row);
+// A fixed good of the tab, on sale once its locks are open.
+bool IsOnTab(const StoreConfig& row, std::uint32_t tab) {
+    return !row.IsDaily() && row.TabIndex == tab;
+}
+
+// A row without locks is on sale for as long as it stands.
+bool HasLocks(const StoreConfig& row) {
+    return row.UnlockType != eStoreUnlockType::eSUT_None || row.IsUnlockTalkNpcId != 0;
 }
 
 }  // namespace
@@ -68,15 +74,13 @@ bool TabGoods::Refresh(std::uint32_t tab, const MadeGood& made) {
     return false;
 }
 
+// The table's rows stand while nothing wrote to it, so only the tab's locks are asked again.
 bool TabGoods::AreFixedAsListed(std::uint32_t tab) const {
-    const auto& table = StoreConfigMgr::Instance().config;
-    if (table.Count() != rows.Count()) {
+    if (tab != listedTab || StoreConfigMgr::Instance().config.Writes() != listedWrites) {
         return false;
     }
-    int place = 0;
-    for (const auto& [id, row] : table) {
-        const Row& last = rows[place++];
-        if (row != last.row || IsOnSale(*row, tab) != last.isOnSale) {
+    for (const Row& row : lockedRows) {
+        if (IsUnlocked(*row.row) != row.isOnSale) {
             return false;
         }
     }
@@ -84,11 +88,19 @@ bool TabGoods::AreFixedAsListed(std::uint32_t tab) const {
 }
 
 void TabGoods::ListFixed(std::uint32_t tab, const MadeGood& made) {
-    rows.clear();
+    const auto& table = StoreConfigMgr::Instance().config;
+    listedTab = tab;
+    listedWrites = table.Writes();
+    lockedRows.clear();
     fixed.clear();
-    for (const auto& [id, row] : StoreConfigMgr::Instance().config) {
-        const bool isOnSale = IsOnSale(*row, tab);
-        rows.push_back({row, isOnSale});
+    for (const auto& [id, row] : table) {
+        if (!IsOnTab(*row, tab)) {
+            continue;
+        }
+        const bool isOnSale = IsUnlocked(*row);
+        if (HasLocks(*row)) {
+            lockedRows.push_back({row, isOnSale});
+        }
         if (isOnSale) {
             Ref<IStoreItemInfo> good = made ? made(id) : nullptr;
             if (!good || !IsMadeOf(*good, row)) {

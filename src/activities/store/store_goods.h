@@ -28,8 +28,8 @@ using MadeGood = std::function<Ref<IStoreItemInfo>(std::uint32_t storeId)>;
 class TabGoods {
 public:
     /// Lists the tab's goods again; tells whether they are the last listing's, in its order. The fixed goods
-    /// are taken from the last listing while the table holds the same rows, each on sale on the tab or not as
-    /// it was then: a long tab reopened need not make them again.
+    /// are taken from the last listing while nothing wrote to the table since and each of the tab's rows with
+    /// locks is on sale or not as it was then: a long tab reopened need not make them again.
     bool Refresh(std::uint32_t tab, const MadeGood& made = {});
 
     const List<Ref<IStoreItemInfo>>& Goods() const { return goods; }
@@ -38,7 +38,7 @@ public:
     int SlotCount() const { return slotIds.Count(); }
 
 private:
-    /// A row of the table at the last listing, and whether it was on sale on the tab.
+    /// A row of the tab with locks at the last listing, and whether it was on sale.
     struct Row {
         Ref<StoreConfig> row;
         bool isOnSale = false;
@@ -47,7 +47,9 @@ private:
     bool AreFixedAsListed(std::uint32_t tab) const;
     void ListFixed(std::uint32_t tab, const MadeGood& made);
 
-    List<Row> rows;
+    std::uint32_t listedTab = 0;
+    std::uint64_t listedWrites = 0;
+    List<Row> lockedRows;
     List<Ref<IStoreItemInfo>> fixed;
     List<std::uint32_t> slotIds;
     List<Ref<IStoreItemInfo>> goods;
