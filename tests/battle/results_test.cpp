@@ -303,6 +303,22 @@ TEST_F(BattleResultsGallery, VictoryHoldsThePlayerUntilItsStarsAreOut) {
     EXPECT_FALSE(FightResultUI::Instance().IsVisible());
 }
 
+// The list springs to its begin once it is filled, and every reward must still lie wholly inside its clip.
+TEST_F(BattleResultsGallery, AVictorysRewardsLieWithinTheirList) {
+    Enter();
+    FightResultUI::Instance().ShowUI(Finish(ePlayerFightResult::ePFR_Win));
+    RunFor(1);
+    const List<Handle<Node>> cells =
+        Find("NPCContainer/RewardContainer/Scroll View/Grid")
+            ->Children()
+            .FindAll([](const Handle<Node>& cell) { return cell->ActiveSelf(); });
+    ASSERT_FALSE(cells.empty());
+    for (const Handle<Node>& cell : cells) {
+        const Handle<Widget> widget = cell->Get<Widget>();
+        EXPECT_EQ(widget->VisibleRect(), widget->WorldRect()) << "cell " << cell->Name();
+    }
+}
+
 TEST_F(BattleResultsGallery, AnNpcVictoryWithMorePetsThanRowsLeavesTheRowsAsTheyWere) {
     Enter(eFightRoomType::eFRT_Npc);
     const auto victory = [&](const List<std::uint64_t>& petIds) {
