@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/format.h"
+#include "engine/gui/widget.h"
 #include "protocol/world/rune_tower.pb.h"
 #include "runes/tower/rune_tower_config.h"
 #include "runes/tower/rune_tower_rwd_ui.h"
@@ -7,6 +9,7 @@
 #include "support/game/tables.h"
 #include "support/game/window_test.h"
 #include "support/log_check.h"
+#include "support/visible_widgets.h"
 
 namespace wm {
 namespace {
@@ -60,6 +63,31 @@ TEST_F(RuneTowerGallery, PassedLayersTheNextOneAndLockedOnes) {
         << "its layers give two items; the rest stay empty";
     EXPECT_EQ(TextOf("RuneTypeRwdWidget/SuitAddLabel"), "Vigor set+8%");
     ShotAtEveryShape("rune_tower_rewards");
+}
+
+// Each layer's line runs down under the next layer's number, also once a second reply has made the cells anew
+// in another order.
+TEST_F(RuneTowerGallery, TheLineBetweenLayersRunsBehindTheNextNumber) {
+    RuneTowerUI::Instance().ShowUI(kVigor);
+    Settle();
+    ReceiveLayers(kVigor);
+    ReceiveLayers(kVigor);
+    const List<Handle<Widget>> drawn = test::VisibleWidgets<Widget>();
+    const auto left = [this](std::uint32_t layer) {
+        return Find(Format("LayerScrollView/Grid/{0}/LeftContainer", 10000 + layer));
+    };
+    for (std::uint32_t layer = 1; layer < 5; ++layer) {
+        const Handle<Node> line = left(layer)->Find("LineSprite");
+        const Handle<Node> next = left(layer + 1);
+        bool lineDrawn = false;
+        for (const Handle<Widget>& widget : drawn) {
+            const Handle<Node> node = widget->GetNode();
+            lineDrawn = lineDrawn || node == line;
+            const bool underLine = !lineDrawn && node->IsChildOf(next) && node->Name() != "LineSprite";
+            EXPECT_FALSE(underLine) << node->Path() << " lies under the line above it";
+        }
+        EXPECT_TRUE(lineDrawn) << layer;
+    }
 }
 
 TEST_F(RuneTowerGallery, TheRewardPreviewCountsEachItemOnce) {
