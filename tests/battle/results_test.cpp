@@ -303,19 +303,30 @@ TEST_F(BattleResultsGallery, VictoryHoldsThePlayerUntilItsStarsAreOut) {
     EXPECT_FALSE(FightResultUI::Instance().IsVisible());
 }
 
-// The list springs to its begin once it is filled, and every reward must still lie wholly inside its clip.
+// The NPC part springs its list to where the list begins and the tower part places it there; every reward
+// must still lie wholly inside its clip.
 TEST_F(BattleResultsGallery, AVictorysRewardsLieWithinTheirList) {
-    Enter();
-    FightResultUI::Instance().ShowUI(Finish(ePlayerFightResult::ePFR_Win));
-    RunFor(1);
-    const List<Handle<Node>> cells =
-        Find("NPCContainer/RewardContainer/Scroll View/Grid")
-            ->Children()
-            .FindAll([](const Handle<Node>& cell) { return cell->ActiveSelf(); });
-    ASSERT_FALSE(cells.empty());
-    for (const Handle<Node>& cell : cells) {
-        const Handle<Widget> widget = cell->Get<Widget>();
-        EXPECT_EQ(widget->VisibleRect(), widget->WorldRect()) << "cell " << cell->Name();
+    struct Case {
+        eFightRoomType room;
+        const char* part;
+        Vec3 viewAt;
+    };
+    for (const Case& each : {Case{eFightRoomType::eFRT_FieldPet, "NPCContainer", {-14, -125, 0}},
+                             Case{eFightRoomType::eFRT_RuneTower, "TowerContainer", {0, -125, 0}}}) {
+        SCOPED_TRACE(each.part);
+        Enter(each.room);
+        FightResultUI::Instance().ShowUI(Finish(ePlayerFightResult::ePFR_Win));
+        RunFor(1);
+        const Handle<Node> view = Find(Format("{0}/RewardContainer/Scroll View", each.part));
+        EXPECT_EQ(view->LocalPosition(), each.viewAt);
+        const List<Handle<Node>> cells = view->Find("Grid")->Children().FindAll(
+            [](const Handle<Node>& cell) { return cell->ActiveSelf(); });
+        ASSERT_FALSE(cells.empty());
+        for (const Handle<Node>& cell : cells) {
+            const Handle<Widget> widget = cell->Get<Widget>();
+            EXPECT_EQ(widget->VisibleRect(), widget->WorldRect()) << "cell " << cell->Name();
+        }
+        FightResultUI::Instance().SetVisible(false);
     }
 }
 

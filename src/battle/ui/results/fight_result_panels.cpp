@@ -14,6 +14,9 @@ namespace {
 
 constexpr float kFieldY = -63;
 constexpr float kFieldYUnderBoss = -153;
+// Where the tower's list is placed; its clip stays where it was.
+constexpr Vec3 kTowerRewardsAt{0, -125, 0};
+constexpr Vec2 kTowerRewardsClipOffset{0, 125};
 struct StrongerButton {
     const char* name;
     ePetUITabType page;
@@ -36,10 +39,12 @@ TowerFightResultSuccessUI::TowerFightResultSuccessUI(Handle<Node> node)
 }
 
 void TowerFightResultSuccessUI::ShowUI(const Ref<MSG::MsgFightFinishReward>& reward) {
-    rewardGrid.Show(reward, reward ? reward->runeData : nullptr);
-    if (reward) {
-        SetVisible(true);
+    rewardGrid.Fill(reward, reward ? reward->runeData : nullptr);
+    if (rewardGrid.IsEmpty()) {
+        return;
     }
+    rewardGrid.Place(kTowerRewardsAt, kTowerRewardsClipOffset);
+    SetVisible(true);
 }
 
 FightResultPanel::FightResultPanel(Handle<Node> node, std::string_view effectName)

@@ -19,6 +19,9 @@ public:
     /// The same without moving the list.
     void Fill(const Ref<MSG::MsgFightFinishReward>& reward, const Ref<MSG::MsgRuneDataInfo>& rune);
     void SpringBegin(Vec3 position, float strength) { cells.SpringBegin(position, strength); }
+    /// Puts the list's view at `position` with the clip offset given, from the next frame.
+    void Place(Vec3 position, Vec2 clipOffset) { cells.ScrollToPos(position, clipOffset); }
+    bool IsEmpty() const { return cells.GetCount() == 0; }
 
 private:
     RewardGridItem& AddCell();
