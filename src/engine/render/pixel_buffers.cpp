@@ -26,7 +26,11 @@ bool ByRoom(const std::vector<std::uint8_t>& one, const std::vector<std::uint8_t
 
 std::vector<std::uint8_t> Room(std::size_t bytes) {
     std::vector<std::uint8_t> room;
-    if (bytes >= kSmallestKept) {
+    if (bytes > kBandRoom) {
+        // No kept buffer fits a whole picture, and those kept would stand in the heap beside its pixels and
+        // its copy in the driver: a scene's map, the largest moment of its loading.
+        Clear();
+    } else if (bytes >= kSmallestKept) {
         Kept& kept = TheKept();
         const std::scoped_lock lock(kept.mutex);
         std::vector<std::vector<std::uint8_t>>& buffers = kept.buffers;

@@ -18,7 +18,7 @@ inline constexpr std::size_t kBandRoom = std::size_t{1536} << 10;
 /// An empty buffer with room for `bytes`. Room that large comes from a kept buffer, on pages already made:
 /// fresh pages cost a band about two thirds of its unpacking. When no kept buffer is large enough, one is
 /// let go of before new room is made, so that kept and lent buffers together stay as many as were ever
-/// unpacking at once.
+/// unpacking at once; room for more than a band lets every kept buffer go.
 std::vector<std::uint8_t> Room(std::size_t bytes);
 
 /// Takes `buffer` to lend again, leaving it empty, unless it is not of a band's size or enough are kept:

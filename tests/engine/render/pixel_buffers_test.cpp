@@ -86,6 +86,18 @@ TEST_F(PixelBuffersTest, RoomLargerThanAnyKeptLetsTheLargestGo) {
     EXPECT_EQ(PixelBuffers::KeptBytes(), kBand);
 }
 
+// A whole picture fits no kept buffer, and those kept would stand beside its pixels.
+TEST_F(PixelBuffersTest, RoomForAWholePictureLetsEveryKeptBufferGo) {
+    std::vector<std::uint8_t> band = WithRoom(kBand);
+    std::vector<std::uint8_t> larger = WithRoom(PixelBuffers::kBandRoom);
+    ASSERT_TRUE(PixelBuffers::Keep(band));
+    ASSERT_TRUE(PixelBuffers::Keep(larger));
+
+    const std::vector<std::uint8_t> whole = PixelBuffers::Room(PixelBuffers::kBandRoom + 1);
+    EXPECT_GE(whole.capacity(), PixelBuffers::kBandRoom + 1);
+    EXPECT_EQ(PixelBuffers::KeptBytes(), 0U);
+}
+
 // A kept buffer still holds the band before: the picture must come out as from fresh room.
 TEST_F(PixelBuffersTest, APictureUnpackedIntoAKeptBufferIsAsFromFreshRoom) {
     constexpr int kSide = 400;
