@@ -122,6 +122,8 @@ unsigned GlName::Get() {
     return name;
 }
 
+constinit std::uint64_t GlName::texturesGivenBack = 0;
+
 void GlName::Reset() {
     const GLuint old = std::exchange(name, 0);
     if (old == 0 || !Display::HasContext()) {
@@ -129,6 +131,7 @@ void GlName::Reset() {
     }
     switch (kind) {
         case Kind::Texture:
+            ++texturesGivenBack;
             return glDeleteTextures(1, &old);
         case Kind::Buffer:
             return glDeleteBuffers(1, &old);

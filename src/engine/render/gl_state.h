@@ -56,7 +56,12 @@ public:
     /// Trades objects with another name of the same kind.
     void Swap(GlName& other) { std::swap(name, other.name); }
 
+    /// How many textures have been given back to the driver since the start.
+    static std::uint64_t TexturesGivenBack() { return texturesGivenBack; }
+
 private:
+    static std::uint64_t texturesGivenBack;
+
     Kind kind;
     unsigned name = 0;
 };

@@ -31,13 +31,6 @@ void Prepare() {
     Guard("Preparing the picture", OnPrepare());
 }
 
-void RunFrame() {
-    Prepare();
-    if (Display::IsShown() && !Application::IsPaused()) {
-        DrawFrame();
-    }
-}
-
 // A screen is opaque, whatever was drawn into its alpha. A pixel at a time, as one word, rather than a byte
 // at a time: the compiler then does many at once.
 void MakeOpaque(Image& picture) {
@@ -56,8 +49,11 @@ void MakeOpaque(Image& picture) {
 // The software driver keeps what its latest scenes drew with, deleted since or not, until it begins as many
 // new ones in their place, and the pictures of the latest drawing until the next. A game that draws only now
 // and then, as between its captures, held every picture that it had let go of since the last: a drawing that
-// reads no picture and empty scenes, into a pixel of their own, make the driver let go.
-constexpr int kScenesTheDriverKeeps = 4;
+// reads no picture and empty scenes, into a pixel of their own, make the driver let go. On a busy machine it
+// has more scenes under way than four, and four empty ones left part of it held.
+constexpr int kScenesTheDriverKeeps = 16;
+// The textures given back when the driver last let go.
+std::uint64_t texturesForgotten = 0;
 
 void LetTheDriverForgetThePicture() {
     // None of the picture's own: its figures stay as it drew them.
@@ -92,6 +88,24 @@ void LetTheDriverForgetThePicture() {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     Stats() = drawn;
+    texturesForgotten = GlName::TexturesGivenBack();
+}
+
+// Frames that are not drawn still let pictures go, idle ones and a closed window's, and the driver kept the
+// storage of those it had drawn with until its next drawing, which then began beside them all.
+void LetTheDriverForgetWhatWasLetGo() {
+    if (Display::HasContext() && GlName::TexturesGivenBack() != texturesForgotten) {
+        LetTheDriverForgetThePicture();
+    }
+}
+
+void RunFrame() {
+    Prepare();
+    if (Display::IsShown() && !Application::IsPaused()) {
+        DrawFrame();
+        return;
+    }
+    LetTheDriverForgetWhatWasLetGo();
 }
 
 [[maybe_unused]] const bool kHooked = (SceneLoop::On(SceneLoop::Phase::Render).Add(nullptr, RunFrame), true);
@@ -166,6 +180,7 @@ void Capture(Image& into) {
     target.BeginDrawing(true);
     capture = &target;
     Prepare();
+    LetTheDriverForgetWhatWasLetGo();
     DrawFrame();
     capture = nullptr;
     target.ReadPixels(into);
