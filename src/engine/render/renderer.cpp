@@ -86,6 +86,9 @@ void LetTheDriverForgetThePicture() {
         Gl::ClearColor({0, 0, 0, 0});
         glFlush();
     }
+    // Its threads let go of the scenes they finish: on a busy machine some were still under way when the
+    // next picture asked for room, and what they held came back only later.
+    glFinish();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     Stats() = drawn;
     texturesForgotten = GlName::TexturesGivenBack();
