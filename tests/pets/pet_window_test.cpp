@@ -1,7 +1,11 @@
 #include "pets/info/pet_new_ui.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "battle/team/team_pet_container.h"
 #include "config/msg_cfg_tool.h"
+#include "engine/gui/label.h"
 #include "engine/gui/texture_widget.h"
 #include "hotupdate/il_app.h"
 #include "items/rewards/tips/item_press_ui.h"
@@ -235,6 +239,39 @@ TEST_F(PetWindowGallery, EachTabOrPageButtonShowsItsPageAndMarksItsTabAlone) {
         if (marked == 0) {
             Shot(Format("pet_window_page_{0}", Find(page)->Name()));
         }
+    }
+}
+
+// Flipping between pages leaves the page's title where it was.
+TEST_F(PetWindowGallery, EveryPagesTitleStandsAtOneHeight) {
+    test::OpenFunctions({eFTT_PetDegree, eFTT_PetReinforce, eFTT_Train, eFTT_Intimacy, eFTT_Rune});
+    Open();
+    const struct {
+        const char* button;
+        const char* page;
+        const char* title;
+    } pages[] = {
+        {"TabContainer/TabButton2", "PetContainer/StageContainer", "PetDegreeInfoModule_Title"},
+        {"TabContainer/TabButton3", "PetContainer/StarContainer", "PetStarInfoModule_Title"},
+        {"TabContainer/TabButton4", "PetContainer/TrainContainer", "PetTrainInfoModule_Title"},
+        {"TabContainer/TabButton5", "PetContainer/IntimacyContainer", "PetIntimacyInfoModule_Title"},
+        {"TabContainer/TabButton6", "PetContainer/RuneContainer", "PetRuneInfoModule_Title"},
+        {"PetNewUI/ReinforceButton", "PetContainer/ReinforceContainer", "PetReinforceInfoModule_Title"},
+    };
+    std::optional<float> firstHeight;
+    for (const auto& [button, page, title] : pages) {
+        SCOPED_TRACE(page);
+        Tap(button);
+        Settle();
+        const std::string text = MsgCfgTool::GetMessage(title);
+        const List<Handle<Label>> labels = Find(page)->GetAllInChildren<Label>(false);
+        const auto shown = std::find_if(labels.begin(), labels.end(), [&](const Handle<Label>& label) {
+            return label->IsVisible() && label->PlainText() == text;
+        });
+        ASSERT_NE(shown, labels.end()) << text;
+        const float height = (*shown)->WorldRect().Center().y;
+        firstHeight = firstHeight.value_or(height);
+        EXPECT_FLOAT_EQ(height, *firstHeight) << "as the degree page's";
     }
 }
 

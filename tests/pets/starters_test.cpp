@@ -1,4 +1,5 @@
 #include "engine/gui/sprite.h"
+#include "engine/gui/ui_root.h"
 #include "pets/acquisition/select_pet_main_ui.h"
 #include "pets/acquisition/select_pet_mgr.h"
 #include "pets/acquisition/select_pet_new_ui.h"
@@ -15,6 +16,9 @@ constexpr int kMossmuff = 1;
 constexpr int kCindlamb = 4;
 constexpr int kKilnram = 5;
 constexpr int kBrookle = 7;
+
+/// A detail panel leaves a band of the scene above and below it, and never meets the screen's edge.
+constexpr float kEdgeMargin = 60;
 
 using Starters = test::WindowTest;
 using StartersGallery = Starters;
@@ -126,6 +130,12 @@ TEST_F(StartersGallery, Detail) {
         EXPECT_TRUE(confirm.max.x < below.min.x || below.max.x < confirm.min.x ||
                     confirm.max.y < below.min.y || below.max.y < confirm.min.y)
             << name;
+    }
+    for (const test::ScreenShape& shape : {test::kScreen16x9, test::kScreen20x9, test::kScreen4x3}) {
+        SetScreen(shape);
+        const Rect panel = Get<Widget>("SelectPetNewUI/RightContainer/Panel")->WorldRect();
+        EXPECT_GE(GuiSpace::ScreenRect().max.y - panel.max.y, kEdgeMargin) << shape.name;
+        EXPECT_GE(panel.min.y - GuiSpace::ScreenRect().min.y, kEdgeMargin) << shape.name;
     }
     ShotAtEveryShape("starter_detail");
     SelectPetNewUI::Instance().SetVisible(false);

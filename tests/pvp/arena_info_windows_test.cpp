@@ -144,13 +144,19 @@ TEST_F(ArenaInfoWindowsGallery, Windows) {
     self.level = 18;
     Receive(MSG_PLAYER_BASE_INFO_SYNC, self);
     MSG::PlayerSelfInfoSync role;
-    role.name = "Rowan";
+    // As long a name as the name drawing gives.
+    role.name = "Juniper Reedwhistle";
     role.roleType = 1;
     role.avatarInfo = MakeRef<MSG::MsgPlayerAvatarInfo>();
     Receive(MSG_PLAYER_SELFINFO_SYNC, role);
     SyncRank(37);
     SyncReports({Report(kRivalId, 1000, "Bramble"), Report(0, 1500, "Wren"), Report(0, 2500, "Juniper")});
     Show<ArenaFightRecordUI>();
+    const Handle<Node> row = Row(Grid(ArenaFightRecordUI::Instance(), "DefendRecordScrollView/Grid"), 0);
+    const Handle<Label> own = row->Find("LeftPlayerHeadWidget/NameLabel")->Get<Label>();
+    const Handle<Label> rival = row->Find("RightPlayerHeadWidget/NameLabel")->Get<Label>();
+    EXPECT_EQ(own->LineHeight(), rival->LineHeight()) << "both names at one size";
+    EXPECT_FALSE(own->IsCutOff());
     ShotAtEveryShape("arena_reports");
     ArenaFightRecordUI::Instance().SetVisible(false);
     Show<ArenaRuleInfoUI>();

@@ -177,6 +177,14 @@ protected:
     std::string RowText(int row, std::string_view part) const {
         return TextOf(std::string(kWhole) + std::to_string(row) + "/" + std::string(part));
     }
+
+    /// Across the GUI's world, the middle of what a label prints, wherever its text is aligned.
+    float PrintedMiddle(const std::string& path) const {
+        const Handle<Label> label = Get<Label>(path);
+        const Vec2 first = label->CaretPosition(0);
+        const Vec2 last = label->CaretPosition(label->CharacterCount());
+        return label->GetNode()->TransformPoint(Vec3((first + last) * 0.5F, 0)).x;
+    }
 };
 
 using RankWindowGallery = RankWindow;
@@ -374,6 +382,11 @@ TEST_F(RankWindowGallery, Window) {
     ShotAtEveryShape("rank");
     Tap("RankUI/Top3Container/RankGeneralButton");
     Settle();
+    const float title = PrintedMiddle("RankGeneralUI/RankContainer/RankListContainer/TitleBody/TitleLabel4");
+    for (const std::string row :
+         {std::string(kWhole) + "0/", std::string(kWhole) + "3/", std::string(kOwnRow)}) {
+        EXPECT_NEAR(PrintedMiddle(row + "ValueBody/Value"), title, 1) << row << ": the value under its title";
+    }
     ShotAtEveryShape("rank_whole");
     RankGeneralUI::Instance().SetVisible(false);
     SyncGuilds({11, 12}, 0);
