@@ -345,7 +345,9 @@ void TellFriends(Session& session, bool isOnline) {
         return;
     }
     self->isOnline = isOnline;
-    self->offlineTime = isOnline ? 0 : session.Server().Now();
+    if (!isOnline) {
+        self->offlineTime = session.Server().Now();
+    }
     for (const Ref<Session>& other : OnlineSessions(session.Server())) {
         if (other.Get() == &session || !ListsOf(*other).friends.Contains(self->id)) {
             continue;

@@ -11,9 +11,12 @@
 namespace wm::sandbox {
 namespace {
 
-// When each role last left the world, by the server's clock.
+// When each role last left the world, by the server's clock. A player who is online keeps the time he last
+// left, as the whisper list shows it for everyone.
 struct Logouts {
     OrderedMap<std::uint64_t, std::uint32_t> times;
+    // The wanderers never leave: they came when the server first named one.
+    std::uint32_t wanderersCame = 0;
 };
 
 SocialPlayer FromRole(GameServer& server, const Ref<Role>& role) {
@@ -21,12 +24,17 @@ SocialPlayer FromRole(GameServer& server, const Ref<Role>& role) {
     const std::uint32_t* left = server.State<Logouts>().times.Find(role->id);
     // A role not seen leaving since the server started was last seen when it was made.
     const std::uint32_t lastSeen = left ? *left : (role->createdAt != 0 ? role->createdAt : server.Now());
-    return {role->id, role->name, role->level, role->headImage, online, online ? 0 : lastSeen, role};
+    return {role->id, role->name, role->level, role->headImage, online, lastSeen, role};
 }
 
-SocialPlayer FromWanderer(const MSG::ProxyPlayerObject& wanderer) {
+SocialPlayer FromWanderer(GameServer& server, const MSG::ProxyPlayerObject& wanderer) {
+    Logouts& logouts = server.State<Logouts>();
+    if (logouts.wanderersCame == 0) {
+        logouts.wanderersCame = server.Now();
+    }
     // The first two head pictures are a boy's and a girl's.
-    return {wanderer.dbid, wanderer.name, wanderer.playerLv, wanderer.roletype, true, 0, nullptr};
+    return {wanderer.dbid,         wanderer.name, wanderer.playerLv, wanderer.roletype, true,
+            logouts.wanderersCame, nullptr};
 }
 
 void NoteLogout(Session& session) {
@@ -42,7 +50,7 @@ std::optional<SocialPlayer> FindSocialPlayer(GameServer& server, std::uint64_t i
         return FromRole(server, role);
     }
     if (const Ref<MSG::ProxyPlayerObject> wanderer = FindWanderer(server, id)) {
-        return FromWanderer(*wanderer);
+        return FromWanderer(server, *wanderer);
     }
     return std::nullopt;
 }
@@ -59,7 +67,7 @@ std::optional<SocialPlayer> FindSocialPlayerByName(GameServer& server, std::stri
 List<SocialPlayer> AllSocialPlayers(GameServer& server) {
     List<SocialPlayer> players;
     for (const Ref<MSG::ProxyPlayerObject>& wanderer : AllWandererObjects(server)) {
-        players.push_back(FromWanderer(*wanderer));
+        players.push_back(FromWanderer(server, *wanderer));
     }
     for (const Ref<Role>& role : RoleStore::Of(server).All()) {
         players.push_back(FromRole(server, role));

@@ -23,6 +23,7 @@ struct SocialPlayer {
     std::uint32_t lv = 1;
     std::uint32_t headImage = 1;
     bool isOnline = false;
+    /// When he last left, kept while he is online.
     std::uint32_t offlineTime = 0;
 
     /// Empty for a wanderer.

@@ -125,6 +125,26 @@ TEST_F(Journey, Payment_DoubleTapOnPay) {
     EXPECT_EQ(Sandbox().Web().Requests("order").Count(), 1);
 }
 
+// The first-charge offer steps aside for the charge window and comes back when that closes.
+TEST_F(Journey, FirstChargeOfferComesBackAfterTheChargeWindow) {
+    EnterWorld();
+    Gm("setlv 10");
+    WaitOnTheRoad("the first-charge icon", [this] {
+        return IsShown("MainIconUI/FirstChargeButton") && !IsShown("PlayerChangeLvUI") &&
+               !IsShown("FuncOpenUI");
+    });
+    Tap("MainIconUI/FirstChargeButton");
+    constexpr char kTopUp[] = "FirstChargeRewardUI/RwdContainer/FirstRwdContainer/GetButton";
+    WaitUntilSteadyOnScreen(kTopUp);
+    Tap(kTopUp);
+    WaitFor("VipBuyUI");
+    WaitUntilGone("FirstChargeRewardUI");
+    Tap("VipBuyUI/BgContainer/CloseButton");
+    WaitUntilGone("VipBuyUI");
+    WaitFor(kTopUp);
+    Shot("first_charge_back");
+}
+
 // The charged total counts even the smallest pack, at the ten gems a unit that the gifts page shows.
 TEST_F(Journey, Payment_SmallestPackMovesTheTotal) {
     constexpr std::uint32_t kPouch = 1;

@@ -43,5 +43,23 @@ TEST_F(Friendship, EndsOnBothSides) {
     }
 }
 
+// A friend who is online still carries when he last left, since the whisper list shows that for every friend.
+TEST_F(Friendship, AFriendOnlineCarriesWhenHeLastLeft) {
+    MiraBefriendsWren();
+    Gm(mira, "befriend Fenwick");
+    Settle();
+    List<std::string> seen;
+    for (const auto& sync : mira.Received<MSG::MsgFriendInfoSync>(MSG_FRIEND_INFO_SYNC)) {
+        for (const auto& info : sync->friendInfos) {
+            SCOPED_TRACE(info->name);
+            EXPECT_TRUE(info->isOnline);
+            EXPECT_NE(info->offlineTime, 0U);
+            seen.push_back(info->name);
+        }
+    }
+    EXPECT_TRUE(seen.Contains("Wren"));
+    EXPECT_TRUE(seen.Contains("Fenwick"));
+}
+
 }  // namespace
 }  // namespace wm::sandbox

@@ -151,9 +151,14 @@ void FirstChargeRewardUI::OnChargeInfoAction() {
     }
 }
 
+// The offer steps aside for the charge window. The charge window does not put itself on the back stack, so
+// the offer puts it there above itself: its close then brings the offer back.
 void FirstChargeRewardUI::OnGet() {
-    VipBuyUITool::ShowCharge();
-    UIContextMgr::Instance().Push(this, [this] { SetVisible(true); });
+    UIContextMgr& stack = UIContextMgr::Instance();
+    stack.Push(this, [this] { SetVisible(true); });
+    if (const Handle<BaseUI> charge = VipBuyUITool::ShowCharge()) {
+        stack.Push(charge);
+    }
     SetVisible(false);
 }
 

@@ -25,13 +25,14 @@ bool VipMsgBoxUITool::ShowVipMsgBox(std::uint32_t allowance, std::uint32_t highe
     return true;
 }
 
-void VipBuyUITool::ShowCharge() {
+Handle<BaseUI> VipBuyUITool::ShowCharge() {
     const Ref<BaseUI> window = Edition::IsVest()
                                    ? ILObjectModel::GetSingleInstance<BaseUI>("TRVX.TRVXVipBuyUI", false)
                                    : ILObjectModel::GetSingleInstance<BaseUI>("VipBuyUI");
     if (window) {
         window->SetVisible(true);
     }
+    return window;
 }
 
 }  // namespace wm

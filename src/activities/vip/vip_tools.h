@@ -3,10 +3,12 @@
 #include <cstdint>
 
 #include "engine/base/callback.h"
+#include "engine/base/handle.h"
 #include "engine/base/ref.h"
 
 namespace wm {
 
+class BaseUI;
 struct VipConfig;
 
 namespace VipMsgBoxUITool {
@@ -20,8 +22,8 @@ bool ShowVipMsgBox(std::uint32_t allowance, std::uint32_t highestAllowance, Acti
 
 namespace VipBuyUITool {
 
-/// Opens the script library's charge window; nothing without one.
-void ShowCharge();
+/// Opens the script library's charge window and gives it; empty without one.
+Handle<BaseUI> ShowCharge();
 
 }  // namespace VipBuyUITool
 

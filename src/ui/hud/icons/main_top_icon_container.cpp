@@ -75,7 +75,7 @@ constexpr Rule kLoneIcons[] = {
 };
 
 constexpr Rule kMiddleRow[] = {
-    {eMTIIT_Charge, "ChargeButton", Always, VipBuyUITool::ShowCharge, "UI_ChargeTips"},
+    {eMTIIT_Charge, "ChargeButton", Always, [] { VipBuyUITool::ShowCharge(); }, "UI_ChargeTips"},
     {eMTIIT_FirstCharge, "FirstChargeButton",
      [] { return IsUnlocked(eFTT_FirstCharge) && !HasTakenFirstChargeRewards(); },
      [] { OpenWindow("FirstChargeRewardUI"); }, kTwinkle},
