@@ -27,7 +27,8 @@
 
 // Rivals are scripted from sample pets, on one ladder by points with the role, and a challenge is fought by
 // the attack team against the rival's whole line-up, in the arena's room; the bout leaves no wound. Invites
-// come back one at a time, and the rival list may be refreshed free after a wait or for diamonds.
+// come back one at a time, and the rival list may be refreshed free after a wait or for diamonds. A rival
+// beaten stays beaten, and cannot be challenged, until the list is refreshed.
 namespace wm::sandbox {
 namespace {
 
@@ -76,8 +77,11 @@ struct ArenaRecord {
     std::uint32_t wins = 0;
     List<std::uint64_t> attack;
     List<std::uint64_t> defend;
+    /// The user ids of the rivals beaten in the current offer.
+    List<std::uint64_t> beaten;
 };
-WM_SANDBOX_SAVED(ArenaRecord, invites, inviteSince, day, bought, freeRefreshAt, offset, wins, attack, defend);
+WM_SANDBOX_SAVED(ArenaRecord, invites, inviteSince, day, bought, freeRefreshAt, offset, wins, attack, defend,
+                 beaten);
 
 ArenaRecord& RecordOf(Session& session) {
     ArenaRecord& record = ForToday(RoleOf(session).Section<ArenaRecord>(), session.Server(),
@@ -154,6 +158,7 @@ Ref<MSG::MsgArenaFightPlayerItem> DescribeRival(Session& session, std::uint32_t 
     item->headImage = LadderPlayerHead(which);
     item->index = index;
     item->grade = 3;
+    item->isDeafeated = record.beaten.Contains(item->userId);
     // His own pets, as his card shows them, so that his team and power stay between two offers.
     item->arenaPetInfos = LadderPlayerTeam(session.Server(), which);
     return item;
@@ -205,6 +210,7 @@ void OnRefresh(Session& session, const MSG::MsgArenaRefreshPlayerListReq& reques
         return;
     }
     record.offset = (record.offset + kOffered) % std::size(kRivals);
+    record.beaten.clear();
     if (free) {
         record.freeRefreshAt = now + kFreeRefreshSeconds;
     }
@@ -258,6 +264,9 @@ Bout Challenge(Session& session, std::uint32_t index) {
         return {kErrorNoRival};
     }
     Bout bout{0, BoutTeam(session, record.attack), {}, DescribeRival(session, index)};
+    if (bout.rival->isDeafeated) {
+        return {kErrorNoRival};
+    }
     if (bout.rival->arenaPetInfos.empty()) {
         return {kErrorNoRivalPets};
     }
@@ -289,6 +298,12 @@ void SetPoints(Session& session, std::uint32_t points) {
     }
 }
 
+// The arena window never asks for its rivals again after a bout, so the offer with the new mark is sent.
+void MarkBeaten(Session& session, std::uint64_t rivalId) {
+    RecordOf(session).beaten.push_back(rivalId);
+    SendRivals(session);
+}
+
 void Fight(Session& session, Bout bout) {
     const auto reportOutcome = [rival = bout.rival](Session& later, ePlayerFightResult outcome) {
         const bool won = outcome == ePlayerFightResult::ePFR_Win;
@@ -301,6 +316,7 @@ void Fight(Session& session, Bout bout) {
         CountDailyTask(later, DailyTaskType::eDTT_Arena);
         if (won) {
             CountAchievement(later, eAchievementType::eAT_Arena);
+            MarkBeaten(later, rival->userId);
         }
     };
     StartTeamBattle(session, eFightRoomType::eFRT_Arena, std::move(bout.team), std::move(bout.rivals),

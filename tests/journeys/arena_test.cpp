@@ -107,6 +107,12 @@ TEST_F(ArenaJourney, Arena) {
     EXPECT_EQ(Invites(), before - 1);
     WaitForText(std::to_string(before - 1) + "/5");
 
+    // The beaten rival's row says so, with no challenge left; the next row's still stands.
+    const Handle<Node> rows = Find("ArenaNewUI/FightScrollView/Grid");
+    WaitUntil("the beaten mark", [&] { return IsShown(rows->Child(0)->Find("BattleState")); });
+    EXPECT_FALSE(IsShown(rows->Child(0)->Find("FightButton")));
+    EXPECT_TRUE(IsShown(rows->Child(1)->Find("FightButton")));
+
     // The fight's report stands above the two that were there before it.
     EXPECT_EQ(ArenaMgr::Instance().GetArenaReportInfoList().Count(), 3);
     Tap("ArenaNewUI/BattleReportButton");

@@ -2,7 +2,10 @@
 
 #include "protocol/activity/grade.pb.h"
 #include "protocol/battle/arena.pb.h"
+#include "protocol/battle/fight_begin.pb.h"
 #include "protocol/pets/pet_info.pb.h"
+#include "pvp/arena/arena_mgr.h"
+#include "sandbox/features/pets.h"
 #include "support/game/two_roles.h"
 
 namespace wm::sandbox {
@@ -80,6 +83,53 @@ TEST_F(Arena, ARivalKeepsHisTeamBetweenOffers) {
         EXPECT_EQ(now.level, was.level);
         EXPECT_EQ(now.individualValue, was.individualValue);
     }
+}
+
+// The arena window asks for no rivals after a bout, so the won bout itself brings the offer with the mark.
+TEST_F(Arena, ABeatenRivalStaysBeatenUntilTheOfferIsRefreshed) {
+    // Her attack team becomes one pet of level 100, which wins.
+    Gm(mira, "addpet 5 100");
+    Gm(mira, "arenateams");
+    std::uint64_t starter = 0;
+    mira.OnServer([&](Session& session) { starter = TeamOf(session).front()->petObjId; });
+    MSG::MsgArenaRemovePetFromTeamReq remove;
+    remove.petTeamType = static_cast<std::uint32_t>(ePlayerArenaPetTeamType::ePAPTT_Attack);
+    remove.petId = starter;
+    mira.Send(MSG_ARENA_REMOVEPET_FROM_TEAM_REQ, remove);
+    const auto offers = [this] {
+        return mira.Received<MSG::MsgArenaRefreshPlayerListRes>(MSG_ARENA_REFRESH_PLAYER_LIST_RES);
+    };
+    const auto marks = [&] {
+        const Ref<MSG::MsgArenaRefreshPlayerListRes> latest = offers().back();
+        List<bool> beaten;
+        for (const Ref<MSG::MsgArenaFightPlayerItem>& rival : latest->fightItems) {
+            beaten.push_back(rival->isDeafeated);
+        }
+        return beaten;
+    };
+    const auto challenge = [this](std::uint32_t index) {
+        MSG::MsgArenaFightReq fight;
+        fight.index = index;
+        mira.Send(MSG_ARENA_FIGHT_REQ, fight);
+        Settle();
+        return mira.Received<MSG::MsgArenaFightRes>(MSG_ARENA_FIGHT_RES).back()->errorCode;
+    };
+    const int offered = offers().Count();
+
+    ASSERT_EQ(challenge(1), 0U);
+    const auto reports = mira.Received<MSG::MsgArenaReportSync>(MSG_ARENA_REPORT_SYNC);
+    ASSERT_EQ(reports.back()->arenaReportInfo.front()->winUserId, mira.Id());
+    EXPECT_EQ(offers().Count(), offered + 1);
+    EXPECT_EQ(marks(), List<bool>({false, true, false}));
+
+    const int battles = mira.Received<MSG::FightBegin>(MSG_FIGHT_BEGIN).Count();
+    constexpr std::uint32_t kNoSuchRival = 2;
+    EXPECT_EQ(challenge(1), kNoSuchRival);
+    EXPECT_EQ(mira.Received<MSG::FightBegin>(MSG_FIGHT_BEGIN).Count(), battles);
+
+    mira.Send(MSG_ARENA_REFRESH_PLAYER_LIST_REQ, MSG::MsgArenaRefreshPlayerListReq());
+    Settle();
+    EXPECT_EQ(marks(), List<bool>({false, false, false}));
 }
 
 }  // namespace
