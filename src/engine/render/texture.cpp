@@ -630,6 +630,22 @@ void Texture::ReleaseAll() {
     }
 }
 
+void Texture::LeaveUnshown() {
+    const double now = Time::UnscaledNow();
+    const double shownLast = LastPictureBefore(now);
+    std::vector<Texture*> leaving;
+    for (const auto& entry : Uploaded()) {
+        Texture* texture = entry.first;
+        if (texture->lastBound < shownLast && !texture->IsListed() && !texture->IsAwaited(now) &&
+            typeid(*texture) == typeid(Texture) && !IsArriving(texture)) {
+            leaving.push_back(texture);
+        }
+    }
+    for (Texture* texture : leaving) {
+        texture->LeaveDriver();
+    }
+}
+
 void Texture::LeaveDriver() {
     ReleaseFromDriver();
     Uploaded().erase(this);

@@ -11,6 +11,7 @@
 #include "core/edition.h"
 #include "core/time_tool.h"
 #include "engine/io/asset_bundle.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/script/script.h"
 #include "hotupdate/hot_app.h"
@@ -107,6 +108,7 @@ Task StageMgr::SwitchStageCO(eGameStage target, std::string sceneName) {
     if (target != eGS_Fight) {
         Assets::ReleaseAllUnused();
         Script::CollectGarbage();
+        Texture::LeaveUnshown();
     }
     if (Edition::IsVest()) {
         co_await WaitForVestLibrary(target);
