@@ -632,11 +632,10 @@ void Texture::ReleaseAll() {
 
 void Texture::LeaveUnshown() {
     const double now = Time::UnscaledNow();
-    const double shownLast = LastPictureBefore(now);
     std::vector<Texture*> leaving;
     for (const auto& entry : Uploaded()) {
         Texture* texture = entry.first;
-        if (texture->lastBound < shownLast && !texture->IsListed() && !texture->IsAwaited(now) &&
+        if (texture->lastBound < Pictures().latest && !texture->IsListed() && !texture->IsAwaited(now) &&
             typeid(*texture) == typeid(Texture) && !IsArriving(texture)) {
             leaving.push_back(texture);
         }

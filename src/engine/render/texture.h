@@ -33,9 +33,9 @@ public:
     /// bound or drawn into: for a test that counts on what fits the budget beside its own pictures.
     static void ReleaseAll();
 
-    /// Gives back the copies in the driver that the latest picture did not show and the GUI does not list, for
-    /// a scene change: what the new scene draws comes beside them, and what was not drawn last is uploaded
-    /// again when it is. Render targets stay.
+    /// Between frames: gives back the copies in the driver that the latest picture did not show and the GUI
+    /// does not list, for a scene change under the loading screen, as the new scene's pictures come beside
+    /// them. What was not drawn last is uploaded again when it is. Render targets stay.
     static void LeaveUnshown();
 
     /// Gives back its copy in the driver now, for a holder that will not draw it again soon. It is made or
