@@ -5,6 +5,7 @@
 #include "config/config_mgr.h"
 #include "config/loading_tips_config.h"
 #include "config/message_config.h"
+#include "engine/base/workers.h"
 #include "engine/gui/controls/progress_bar.h"
 #include "engine/gui/sprite.h"
 #include "engine/render/texture.h"
@@ -66,6 +67,35 @@ TEST_F(LoadingTest, EachLandscapeHasAPageToItself) {
     EXPECT_EQ(pages.size(), 5U);
     EXPECT_TRUE(pages.contains(atlas.TextureOf(*backdrop.GetAtlasSprite()).Get()));
     EXPECT_EQ(atlas.Find("Logo")->page, 0);
+}
+
+// A landscape shows again only at a later switch: its copy in the driver goes as the screen closes, and comes
+// back with the screen. The first page's art, drawn at every switch, stays.
+TEST_F(LoadingTest, ClosingGivesBackTheLandscapeAndKeepsTheArt) {
+    const auto drawnBytes = [this] {
+        for (int frame = 0; frame < 100 && (frame == 0 || Texture::IsAnyUnpacking()); ++frame) {
+            Workers::WaitForAll();
+            static_cast<void>(Capture());
+        }
+        return Texture::DriverBytes();
+    };
+    Texture::ReleaseAll();
+    loading.SetActive(true);
+    const Sprite& backdrop = *Get<Sprite>("BackgroundSprite");
+    const Texture& landscape = *backdrop.GetAtlas()->TextureOf(*backdrop.GetAtlasSprite());
+    const Texture& art = *backdrop.GetAtlas()->GetTexture();
+    const std::size_t shown = drawnBytes();
+    const auto landscapeBytes = std::size_t{4} * landscape.Width() * landscape.Height();
+    const auto artBytes = std::size_t{4} * art.Width() * art.Height();
+
+    loading.SetActive(false);
+    const std::size_t closed = Texture::DriverBytes();
+    EXPECT_GE(shown - closed, landscapeBytes);
+    EXPECT_LT(shown - closed, 2 * landscapeBytes);
+    EXPECT_GE(closed, artBytes);
+
+    loading.SetActive(true);
+    EXPECT_GE(drawnBytes(), closed + landscapeBytes);
 }
 
 TEST_F(LoadingTest, SizesShareTheTotalsUnitAndAZeroTotalIsHarmless) {

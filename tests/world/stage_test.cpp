@@ -1,6 +1,12 @@
+#include <functional>
+#include <utility>
+
 #include "config/config_init_mgr.h"
+#include "engine/gui/atlas.h"
+#include "engine/gui/sprite.h"
 #include "engine/gui/ui_root.h"
 #include "engine/io/asset_bundle.h"
+#include "engine/render/texture.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/prefab_xml.h"
 #include "engine/scene/scene_manager.h"
@@ -111,6 +117,36 @@ TEST_F(Stages, ASwitchOtherThanIntoABattleReleasesWhatNothingHolds) {
     stages.SwitchScene(SceneConfigMgr::Instance().GetConfigByName("Meadow"));
     Finish();
     EXPECT_FALSE(cart.Lock());
+}
+
+// A scene that replaces the world's gives back the driver's copy of a picture that the latest one did not
+// show; into a battle over the world, and back, it stays for the world's next picture.
+TEST_F(Stages, OnlyASceneThatReplacesTheWorldsGivesBackWhatWasNotShown) {
+    EnterVillage();
+    const auto atlas = MakeRef<Atlas>(Texture::FromImage(Image::Filled(64, 64, {1, 0, 0})));
+    atlas->Add("red", {.width = 64, .height = 64});
+    const Handle<Node> closed = Build(R"(<Sprite size="64 64"/>)");
+    closed->Get<Sprite>()->SetAtlas(atlas);
+    closed->Get<Sprite>()->SetSpriteName("red");
+    static_cast<void>(Capture());
+    const std::size_t shown = Texture::DriverBytes();
+    closed->SetActive(false);
+    Step();
+    static_cast<void>(Capture());
+
+    const std::pair<const char*, std::function<void()>> switches[] = {
+        {"into a battle", [this] { stages.SwitchStage(eGS_Fight, "Battle1"); }},
+        {"back from it",
+         [this] { stages.SwitchScene(SceneConfigMgr::Instance().GetConfigByName("Meadow")); }},
+    };
+    for (const auto& [name, begin] : switches) {
+        begin();
+        Finish();
+        EXPECT_EQ(Texture::DriverBytes(), shown) << name;
+    }
+    stages.SwitchScene(SceneConfigMgr::Instance().GetConfigByName("Village"));
+    Finish();
+    EXPECT_LT(Texture::DriverBytes(), shown);
 }
 
 TEST_F(Stages, ASceneThatCannotBeLoadedIsNoSuccess) {

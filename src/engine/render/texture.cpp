@@ -630,6 +630,21 @@ void Texture::ReleaseAll() {
     }
 }
 
+void Texture::LeaveUnshown() {
+    const double now = Time::UnscaledNow();
+    std::vector<Texture*> leaving;
+    for (const auto& entry : Uploaded()) {
+        Texture* texture = entry.first;
+        if (texture->lastBound < Pictures().latest && !texture->IsListed() && !texture->IsAwaited(now) &&
+            typeid(*texture) == typeid(Texture) && !IsArriving(texture)) {
+            leaving.push_back(texture);
+        }
+    }
+    for (Texture* texture : leaving) {
+        texture->LeaveDriver();
+    }
+}
+
 void Texture::LeaveDriver() {
     ReleaseFromDriver();
     Uploaded().erase(this);

@@ -33,6 +33,11 @@ public:
     /// bound or drawn into: for a test that counts on what fits the budget beside its own pictures.
     static void ReleaseAll();
 
+    /// Between frames: gives back the copies in the driver that the latest picture did not show and the GUI
+    /// does not list, for a scene change under the loading screen, as the new scene's pictures come beside
+    /// them. What was not drawn last is uploaded again when it is. Render targets stay.
+    static void LeaveUnshown();
+
     /// Gives back its copy in the driver now, for a holder that will not draw it again soon. It is made or
     /// uploaded again when it is next bound or drawn into.
     void LeaveDriver();

@@ -14,6 +14,7 @@
 #include "engine/gui/controls/progress_bar.h"
 #include "engine/gui/label.h"
 #include "engine/gui/sprite.h"
+#include "engine/render/texture.h"
 #include "hotupdate/hot_fixed_il_ab_mgr.h"
 #include "pets/pet_mgr.h"
 #include "ui/hud/background_ui.h"
@@ -162,6 +163,17 @@ void LoadingUI::OnPreClose() {
     BaseUI::OnPreClose();
     StageMgr::Instance().OnSwitchGameStageProcessAction.RemoveAll(this);
     BackgroundUI::Instance().SetActive(false);
+    LetTheLandscapeGo();
+}
+
+// A landscape shows again only at a later switch, which most often draws another: kept, the last few stood
+// in the driver beside the new scene's pictures as it came. Its page holds it alone; the first page, with the
+// bar's art, shows at every switch and stays.
+void LoadingUI::LetTheLandscapeGo() {
+    const AtlasSprite* shown = backgroundSprite->GetAtlasSprite();
+    if (shown && shown->page > 0) {
+        backgroundSprite->GetAtlas()->TextureOf(*shown)->LeaveDriver();
+    }
 }
 
 void LoadingUI::Run() {

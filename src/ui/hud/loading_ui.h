@@ -43,6 +43,7 @@ private:
     void FollowBundleUpdate();
     void ShowRightsNotice();
     void ShowRandomTip();
+    void LetTheLandscapeGo();
 
     void setProgress(float value, std::string text);
     void setPercent(float value);

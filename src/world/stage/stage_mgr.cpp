@@ -11,6 +11,7 @@
 #include "core/edition.h"
 #include "core/time_tool.h"
 #include "engine/io/asset_bundle.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/script/script.h"
 #include "hotupdate/hot_app.h"
@@ -107,6 +108,11 @@ Task StageMgr::SwitchStageCO(eGameStage target, std::string sceneName) {
     if (target != eGS_Fight) {
         Assets::ReleaseAllUnused();
         Script::CollectGarbage();
+    }
+    // A scene that replaces the world's does so under the loading screen: what that did not show is not drawn
+    // until the new scene is in. Over the world, or back to it, the world's pictures are about to show again.
+    if (additiveSceneName.empty() && !IsLoadedOverWorld(target)) {
+        Texture::LeaveUnshown();
     }
     if (Edition::IsVest()) {
         co_await WaitForVestLibrary(target);

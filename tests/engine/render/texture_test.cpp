@@ -124,6 +124,34 @@ TEST_F(TextureBands, DriverBytesCountACopyUntilItLeaves) {
     sprite->GetNode()->Destroy();
 }
 
+// A scene change gives back what the latest picture did not show, as a closed window's page, and keeps what
+// it showed; the page let go of shows whole again when its window comes back.
+TEST_F(TextureBands, ASceneChangeGivesBackWhatTheLatestPictureDidNotShow) {
+    const Page page{"a window's page", 256, 64, 2, true};
+    Display::RequireContext();
+    Texture::ReleaseAll();
+    const auto shown = Show(page, "-100 0");
+    const auto closed = Show(page, "100 0");
+    static_cast<void>(Capture());
+    const std::size_t both = Texture::DriverBytes();
+    closed->GetNode()->SetActive(false);
+    Step();
+    static_cast<void>(Capture());
+    Step();
+
+    Texture::LeaveUnshown();
+    EXPECT_EQ(Texture::DriverBytes(), both - page.DriverBytes());
+    closed->GetNode()->SetActive(true);
+    const Image picture = Capture();
+    for (const float x : {-100.0F, 100.0F}) {
+        ExpectWholePage(picture, x);
+    }
+    EXPECT_EQ(Texture::DriverBytes(), both);
+    shown->GetNode()->Destroy();
+    closed->GetNode()->Destroy();
+    Texture::ReleaseAll();
+}
+
 // The frames between pictures draw nothing, so a window closed since the last picture left its pictures
 // standing as shown, and the next picture uploaded the new window's on top of them. What the GUI no longer
 // lists makes room first, and shows again whole when its window comes back; what it still lists stays,
