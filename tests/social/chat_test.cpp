@@ -628,7 +628,8 @@ TEST_F(Chat, AnErrorShowsTheHintOfItsCodesKeyWhileTheWindowIsOpen) {
 TEST_F(ChatGallery, Window) {
     MSG::PlayerSelfInfoSync me;
     me.dbid = 4021;
-    me.name = "Rowan Reed";
+    // The longest name the name drawing gives.
+    me.name = "Juniper Reedwhistle";
     me.roleType = 1;
     Receive(MSG_PLAYER_SELFINFO_SYNC, me);
     const auto ivy = Player(50, "Ivy of the Long Meadow Road");
@@ -643,7 +644,9 @@ TEST_F(ChatGallery, Window) {
     RunFor(0.5F);
     ShotAtEveryShape("chat_world");
 
-    Sync({Whisper("p1", ivy, self), Whisper("p2", self, ivy)});
+    const auto answer = Whisper("p2", self, ivy);
+    answer->time = 160;
+    Sync({Whisper("p1", ivy, self), answer});
     Tap("ChatUI/TabButton4");
     Settle();
     Shot("chat_whisper_none");
@@ -651,6 +654,9 @@ TEST_F(ChatGallery, Window) {
         "WidgetButton");
     RunFor(0.5F);
     EXPECT_TRUE(Shows("hello"));
+    const Handle<Label> ownName =
+        Find("ChatUI/PrivateContainer/ScrollView/Table/160")->Get<Label>("ContentContainer/NameLabel");
+    EXPECT_LE(ownName->MeasureWidth(ownName->Text()), ownName->Size().x) << "not shrunk to fit";
     ShotAtEveryShape("chat_whisper");
 
     Tap("ChatUI/TabButton3");
