@@ -104,14 +104,12 @@ TEST_F(CameraTest, AnIdleTextureIsUploadedAgainWhenItIsDrawnNext) {
     EXPECT_EQ(Renderer::Stats().textureUploads, 1);
 }
 
-// A sanitizer's heap keeps what is given back for a while, and tells nothing of it. An upload gives its
-// large blocks back on a worker, which would move the count while it is read.
+// A sanitizer's heap keeps what is given back for a while, and tells nothing of it. Asked while the block is
+// held, and not as a difference, so that what other threads free meanwhile cannot hide it.
 bool HeapReportsMappedBlocks() {
     constexpr std::size_t kMappedBytes = std::size_t{4} << 20;
-    Workers::WaitForAll();
-    const std::size_t before = mallinfo2().hblkhd;
     void* volatile block = std::malloc(kMappedBytes);
-    const bool reported = mallinfo2().hblkhd >= before + kMappedBytes;
+    const bool reported = mallinfo2().hblkhd >= kMappedBytes;
     std::free(block);
     return reported;
 }
