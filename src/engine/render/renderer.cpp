@@ -102,6 +102,17 @@ void LetTheDriverForgetWhatWasLetGo() {
     }
 }
 
+// The software driver starts each scene in the first of its scenes that is done, and lets go of what a scene
+// drew with only when that scene is started again. On a busy machine a pass began while the one before was
+// still drawn, in a later scene, and the empty scenes after a capture started the first ones again and again:
+// a picture that the capture drew stayed held. A capture, which waits for its picture anyway, waits for each
+// pass, so that all it draws is in the first scene, which the next scene starts again.
+void WaitForThePassInACapture() {
+    if (capture) {
+        glFinish();
+    }
+}
+
 void RunFrame() {
     Prepare();
     if (Display::IsShown() && !Application::IsPaused()) {
@@ -145,6 +156,7 @@ void DrawFrame() {
         // A software driver keeps what it has binned until it is handed over, so a frame held the bins of
         // its scene and of its GUI at once.
         glFlush();
+        WaitForThePassInACapture();
     }
 }
 

@@ -104,12 +104,12 @@ TEST_F(CameraTest, AnIdleTextureIsUploadedAgainWhenItIsDrawnNext) {
     EXPECT_EQ(Renderer::Stats().textureUploads, 1);
 }
 
-// A sanitizer's heap keeps what is given back for a while, and tells nothing of it.
+// A sanitizer's heap keeps what is given back for a while, and tells nothing of it. Asked while the block is
+// held, and not as a difference, so that what other threads free meanwhile cannot hide it.
 bool HeapReportsMappedBlocks() {
     constexpr std::size_t kMappedBytes = std::size_t{4} << 20;
-    const std::size_t before = mallinfo2().hblkhd;
     void* volatile block = std::malloc(kMappedBytes);
-    const bool reported = mallinfo2().hblkhd >= before + kMappedBytes;
+    const bool reported = mallinfo2().hblkhd >= kMappedBytes;
     std::free(block);
     return reported;
 }
@@ -131,6 +131,8 @@ TEST_F(CameraTest, APictureLetGoOfAfterACaptureGivesItsStorageBackAtOnce) {
     texture->SetMipLevels(0);
     card->GetMaterial()->mainTexture = texture;
     EXPECT_EQ(SeenAt({}), kRed);
+    // The upload's own copy goes back on a worker: only the driver's is to be counted.
+    Workers::WaitForAll();
     const std::size_t held = mappedBytes();
     texture->LeaveDriver();
     EXPECT_GE(held - mappedBytes(), kPixelBytes);
