@@ -29,8 +29,8 @@ TEST_F(Journey, Pets) {
     RunFor(2);
     PetMgr& pets = PetMgr::Instance();
     EXPECT_EQ(Follower()->GetAnimator()->CurrentStateName(), "Idle1");
-    EXPECT_LT(FollowerGap(), FollowLogic::STOP_DISTANCE)
-        << "sent behind from the player's feet, it stops at once";
+    EXPECT_GE(FollowerGap(), FollowLogic::STOP_DISTANCE)
+        << "sent behind from the player's feet, it gets out of him";
     WaitUntil("a stroller's pet", [] { return ProxyPlayerMgr::Instance().GetFollowPetCount() > 0; });
     Shot("pets_waiting");
 

@@ -8,9 +8,13 @@
 #include "runes/tower/rune_tower_fight_mgr.h"
 #include "runes/tower/rune_tower_mgr.h"
 #include "runes/tower/rune_tower_ui.h"
+#include "runes/tower/scene/rune_tower_npc_object.h"
+#include "runes/tower/scene/rune_tower_scene_mgr.h"
 #include "sandbox/server/wire_log.h"
 #include "support/game/journey.h"
 #include "world/movement/walk_mgr.h"
+#include "world/objects/ground.h"
+#include "world/players/player_mgr.h"
 #include "world/stage/stage_mgr.h"
 
 namespace wm {
@@ -24,6 +28,8 @@ constexpr char kNext[] = "RuneTowerNpcTalkUI/NextButton";
 constexpr char kContinue[] = "RuneTowerNpcTalkUI/ButtonContainer/ContinueButton";
 constexpr char kCancel[] = "RuneTowerNpcTalkUI/ButtonContainer/CancelButton";
 constexpr char kFight[] = "RuneTowerFightUI/RightContainer/FightButton";
+// The player stops 2.4 in front of the keeper; a figure's body is about 0.8 across.
+constexpr float kLeastTalkDistance = 2;
 
 bool IsInWorld() {
     return StageMgr::Instance().IsMainSceneAndNoInSwitching();
@@ -65,8 +71,17 @@ protected:
     void MeetKeeper(std::string_view shot) {
         WaitUntil("the tower", IsInTower);
         WaitForText("keeps its runes for those who climb");
+        ExpectTheKeeperInFront();
         Shot(shot);
         ReadLines("the battle", [] { return StageMgr::Instance().IsInGameStage(eGameStage::eGS_Fight); });
+    }
+
+    static void ExpectTheKeeperInFront() {
+        const Vec3 keeper = RuneTowerSceneMgr::Instance().GetRuneTowerNpcObject()->GetPosition();
+        const Vec3 player = PlayerMgr::Instance().GetPlayerObject()->GetPosition();
+        EXPECT_GE(std::sqrt(SqrGroundDistance(keeper, player)), kLeastTalkDistance)
+            << "the keeper at " << keeper.x << ", " << keeper.z << ", the player at " << player.x << ", "
+            << player.z;
     }
 
     /// The keepers outclass a new role's pets, so the battle ends by a word to the sandbox.

@@ -107,6 +107,17 @@ TEST_F(FollowPet, ANewPetSetsOutAwayFromItsPlayerAndAFirstBornOneJumpsBehindHim)
     EXPECT_FALSE(Pet().GetFollowLogic()->isFirstBorn);
 }
 
+// On entering a scene the pet is put at its player's feet and sent to his follow point: it gets out of him.
+TEST_F(FollowPet, APetSentOutFromItsPlayersFeetGetsClearOfHim) {
+    const Vec3 behind = Player().GetFollowPoint();
+    Pet().SetPosition(Player().GetPosition());
+    Pet().GetFollowLogic()->SetDestination(behind);
+    Run(1);
+    const Vec3 gap = Player().GetPosition() - Pet().GetPosition();
+    EXPECT_GE(std::hypot(gap.x, gap.z), FollowLogic::STOP_DISTANCE);
+    EXPECT_TRUE(Pet().GetFollowLogic()->GetNavMesh().IsReach()) << "and stands";
+}
+
 // Another pet takes the old one's place on the ground, wherever that was, rather than the carrier's.
 TEST_F(FollowPet, AnotherPetComesOutWhereTheOldOneStood) {
     Pet().SetPosition(Player().GetFollowPoint());

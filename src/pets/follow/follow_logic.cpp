@@ -40,10 +40,13 @@ void FollowLogic::Steer() {
     if (std::abs(gap.y) >= Y_FLASH_DISTANCE || isFirstBorn) {
         FlashToNearby();
         isFirstBorn = false;
-    } else if (distance <= STOP_DISTANCE) {
-        navMesh.SetStop(true);
     } else if (distance >= FLASH_DISTANCE) {
         FlashToNearby();
+    } else if (isHurrying) {
+        // A pet sent out from its player's feet would otherwise be stopped there at once.
+        return;
+    } else if (distance <= STOP_DISTANCE) {
+        navMesh.SetStop(true);
     } else if (distance <= HOLD_DISTANCE) {
         if (navMesh.IsReach()) {
             navMesh.SetStop(true);
@@ -55,11 +58,14 @@ void FollowLogic::Steer() {
 }
 
 void FollowLogic::FlashToNearby() {
+    isHurrying = false;
     navMesh.SetPosition(target.GetFollowPoint());
     FacePlayer();
 }
 
 void FollowLogic::SetDestination(Vec3 point) {
+    // Off the mesh the agent takes no destination, and nothing would end the run.
+    isHurrying = navMesh.IsAgentOnNavMesh();
     RunTo(point, kHurrySpeed);
 }
 
@@ -72,6 +78,7 @@ void FollowLogic::RunTo(Vec3 point, float speed) {
 }
 
 void FollowLogic::OnReachDestination() {
+    isHurrying = false;
     followerView.DoIdle();
     FacePlayer();
 }

@@ -30,7 +30,7 @@ public:
     void Run();
     void FlashToNearby();
 
-    /// Hurries there.
+    /// Hurries there; only a jump or the arrival ends the run, however near the player it passes.
     void SetDestination(Vec3 point);
 
     FollowNavMesh& GetNavMesh() { return navMesh; }
@@ -49,6 +49,7 @@ private:
     FollowPetObject& followPet;
     PetFollowView followerView;
     FollowNavMesh navMesh;
+    bool isHurrying = false;
 
     // Made once: each new goal would otherwise allocate its callback.
     Action<> onReached;
