@@ -129,10 +129,7 @@ TEST_F(Journey, Payment_DoubleTapOnPay) {
 TEST_F(Journey, FirstChargeOfferComesBackAfterTheChargeWindow) {
     EnterWorld();
     Gm("setlv 10");
-    WaitOnTheRoad("the first-charge icon", [this] {
-        return IsShown("MainIconUI/FirstChargeButton") && !IsShown("PlayerChangeLvUI") &&
-               !IsShown("FuncOpenUI");
-    });
+    WaitForHudControl("the first-charge icon", "MainIconUI/FirstChargeButton");
     Tap("MainIconUI/FirstChargeButton");
     constexpr char kTopUp[] = "FirstChargeRewardUI/RwdContainer/FirstRwdContainer/GetButton";
     WaitUntilSteadyOnScreen(kTopUp);

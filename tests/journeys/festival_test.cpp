@@ -10,10 +10,7 @@ TEST_F(Journey, Festival) {
     EnterWorld();
     // The events are listed once their function is open.
     Gm("setlv 10");
-    WaitOnTheRoad("the festival's icon", [this] {
-        return IsShown("MainIconUI/Activity2Button") && !IsShown("PlayerChangeLvUI") &&
-               !IsShown("FuncOpenUI");
-    });
+    WaitForHudControl("the festival's icon", "MainIconUI/Activity2Button");
     Tap("MainIconUI/Activity2Button");
     WaitFor("Activity2UI");
     WaitFor("Activity2UI/TabScrollView/Grid/290002");

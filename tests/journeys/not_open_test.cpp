@@ -60,9 +60,7 @@ TEST_F(NotOpen, ButtonsOfMissingFeaturesAreNotShown) {
 TEST_F(NotOpen, TheLibrarysOwnModesStayLocked) {
     EnterWorld();
     Gm("setlv 40");
-    WaitOnTheRoad("the grown player's HUD", [this] {
-        return IsShown("MainIconUI/FriendButton") && !IsShown("PlayerChangeLvUI") && !IsShown("FuncOpenUI");
-    });
+    WaitForHudControl("the grown player's HUD", "MainIconUI/FriendButton");
     for (const char* icon : {"AtyGiftBagButton", "StrengthenButton", "WarTokenButton", "TeamButton"}) {
         EXPECT_FALSE(IsShown(Format("MainIconUI/{0}", icon))) << icon;
     }

@@ -164,6 +164,10 @@ protected:
     /// Waits, and taps away the windows that a level reached, a reward or the day's adverts bring on the way.
     void WaitOnTheRoad(std::string_view what, const std::function<bool()>& condition);
 
+    /// The same for a control of the HUD, until the level-up and function-open windows have gone from over
+    /// it.
+    void WaitForHudControl(std::string_view what, const char* control);
+
     /// The same for a text.
     void WaitForLine(std::string_view line);
 

@@ -48,6 +48,11 @@ void Journey::WaitOnTheRoad(std::string_view what, const std::function<bool()>& 
     });
 }
 
+void Journey::WaitForHudControl(std::string_view what, const char* control) {
+    WaitOnTheRoad(what,
+                  [&] { return IsShown(control) && !IsShown("PlayerChangeLvUI") && !IsShown("FuncOpenUI"); });
+}
+
 void Journey::WaitForLine(std::string_view line) {
     WaitOnTheRoad(Format("the text \"{0}\"", line), [&] { return static_cast<bool>(Shows(line)); });
     Settle();
