@@ -264,6 +264,10 @@ void PumpEvents() {
 
 void Present() {
     SDL_GL_SwapWindow(window);
+    // Each frame is drawn whole before the next begins. The software driver starts a scene of its own for a
+    // pass asked for while earlier ones are still drawn, and each scene keeps the triangles it last binned
+    // until it is taken up again: frames that queued as the world was entered left about 50 MB so held.
+    glFinish();
 }
 
 }  // namespace wm::Display

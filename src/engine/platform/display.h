@@ -23,6 +23,7 @@ bool DrawsInSoftware();
 /// Hands the system's events to `Input`, `Screen` and `Application`.
 void PumpEvents();
 
+/// Shows the frame drawn, once the driver has drawn all of it.
 void Present();
 
 }  // namespace Display
