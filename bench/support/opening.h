@@ -34,9 +34,9 @@ bool StepUntilPicturesCome(Game& game, int mostFrames) {
 /// play while `seen` held, before it and after, with every picture's pixels: the window as the player sees
 /// it, icons included. Nothing when that frame does not come within `mostFrames`. `Game` is a fixture with
 /// the harness's methods. The time `seen` takes is left out: the harness's search of the scene is no part of
-/// the opening. The workers' unpacking goes on meanwhile, so before a search that the next frame follows, the
-/// workers are waited for first, as that frame would wait for them: a longer search would otherwise hide more
-/// of the pictures' time.
+/// the opening, nor are its questions to the sandbox before each frame (`AskingTime`). The workers' unpacking
+/// goes on meanwhile, so before a search that the next frame follows, the workers are waited for first, as
+/// that frame would wait for them: a longer search would otherwise hide more of the pictures' time.
 template <class Game>
 std::optional<FirstFrame> TimeFirstFrame(Game& game, const std::function<void()>& act,
                                          const std::function<bool()>& seen, int mostFrames) {
@@ -57,6 +57,7 @@ std::optional<FirstFrame> TimeFirstFrame(Game& game, const std::function<void()>
         looking += Clock::now() - began;
         return isSeen;
     };
+    const Clock::duration askedBefore = game.AskingTime();
     const Clock::time_point start = Clock::now();
     act();
     // What a task shows at the end of a frame is drawn first in the next one.
@@ -75,7 +76,8 @@ std::optional<FirstFrame> TimeFirstFrame(Game& game, const std::function<void()>
         }
         wasSeen = isSeen;
     }
-    const std::chrono::duration<double, std::milli> spent = Clock::now() - start - looking;
+    const Clock::duration asked = game.AskingTime() - askedBefore;
+    const std::chrono::duration<double, std::milli> spent = Clock::now() - start - looking - asked;
     first.milliseconds = spent.count();
     return first;
 }

@@ -94,7 +94,7 @@ void Harness::Step(int frames) {
 void Harness::WaitWhileBusy() {
     const auto warnAt = std::chrono::steady_clock::now() + kLongWait;
     bool hasWarned = false;
-    while (busy && busy()) {
+    while (IsBusy()) {
         if (!hasWarned && std::chrono::steady_clock::now() > warnAt) {
             Log::Warning(
                 "What holds the clock (the server, the back end or another player) has not finished in a "
@@ -104,6 +104,17 @@ void Harness::WaitWhileBusy() {
         std::this_thread::sleep_for(kBusyPause);
         SceneLoop::RunFrame(0);
     }
+}
+
+// Asking the sandbox is a round trip to its thread, some tens of microseconds each time.
+bool Harness::IsBusy() {
+    if (!busy) {
+        return false;
+    }
+    const auto began = std::chrono::steady_clock::now();
+    const bool isBusy = busy();
+    asking += std::chrono::steady_clock::now() - began;
+    return isBusy;
 }
 
 void Harness::RunFor(float seconds) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,9 @@ public:
 
     /// Before each step, frames that take no time run for as long as `busy` holds: for real I/O.
     void HoldClockWhile(std::function<bool()> busy);
+
+    /// How long `busy` has taken to answer, in all. No play asks it: a timing of the game leaves it out.
+    std::chrono::steady_clock::duration AskingTime() const { return asking; }
 
     // The tree
 
@@ -137,6 +141,7 @@ protected:
 private:
     void BeforeAction(std::string_view action, const Node& target);
     void WaitWhileBusy();
+    bool IsBusy();
     void PostTouch(TouchPhase phase, Vec2 point, int fingerId);
     void Swipe(Vec2 from, Vec2 to, float seconds);
     void WritePicture(std::string_view name);
@@ -144,6 +149,7 @@ private:
 
     Handle<Node> root;
     std::function<bool()> busy;
+    std::chrono::steady_clock::duration asking{};
     List<std::string> allowedBlemishes;
     bool shootsActions = false;
     int actionCount = 0;
