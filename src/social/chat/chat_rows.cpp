@@ -191,6 +191,9 @@ Ref<ChatCommonItemWidget> ChatItemContainer::Add(const Ref<MSG::MsgTalkContent>&
     Ref<ChatCommonItemWidget> row = MakeRef<ChatCommonItemWidget>();
     row = bare ? chatTable->AddBare(talk->chatId, std::move(row))
                : chatTable->Add(talk->chatId, std::move(row));
+    if (bare) {
+        bareKeys.push_back(talk->chatId);
+    }
     row->Refresh(talk);
     return row;
 }
@@ -204,13 +207,19 @@ void ChatItemContainer::BuildRowsNear(const std::optional<Rect>& clip) {
     }
     const Mat4 toView =
         TransformBetween(*chatTable->GetUITable()->GetNode(), *chatTable->GetScrollView()->GetNode());
-    for (const auto& [id, row] : chatTable->GetAllGridItem()) {
-        if (row->IsBare() &&
-            (!near ||
-             Overlap(TransformRect(toView * LocalMatrix(*row->GetSceneNode()), row->RowRect()), *near))) {
-            chatTable->Fill(*row);
+    // A key whose row went, or came back whole, is let go.
+    std::erase_if(bareKeys, [&](const std::string& key) {
+        const Ref<ChatCommonItemWidget> row = chatTable->GetValue(key);
+        if (!row || !row->IsBare()) {
+            return true;
         }
-    }
+        if (near &&
+            !Overlap(TransformRect(toView * LocalMatrix(*row->GetSceneNode()), row->RowRect()), *near)) {
+            return false;
+        }
+        chatTable->Fill(*row);
+        return true;
+    });
 }
 
 void ChatItemContainer::Refresh(bool rowsChanged, bool follows) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ui/framework/list_cell.h"
 #include "ui/framework/ui_table_template.h"
@@ -121,6 +122,10 @@ private:
     void BuildRowsNear(const std::optional<Rect>& clip);
 
     Ref<ChatTable> chatTable;
+
+    /// The keys of rows added bare, until each is built whole or removed: the rows near the view are looked
+    /// for among them alone, not among every row at each step of a glide.
+    std::vector<std::string> bareKeys;
 
     /// Where the view last came to rest, 1 at the end: a new line measured now would move it off the end.
     float restingAmount = 0;
